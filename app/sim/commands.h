@@ -1,0 +1,44 @@
+// The commands a playtest script may use. Each group of commands lives in a
+// file of its own and adds itself to the table.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/sim/script.h"
+#include "app/sim/session.h"
+
+namespace sim {
+
+struct CommandSpec {
+    std::string name;
+    std::size_t minArgs = 0;
+    std::size_t maxArgs = 0;
+    std::string usage;
+    bool needsApp = true;  // only after a start
+    // Checks the arguments before anything runs; throws ScriptError.
+    std::function<void(const ScriptLine&)> check;
+    std::function<void(Session&, const ScriptLine&)> run;
+};
+
+class CommandTable {
+public:
+    void add(CommandSpec spec) { commands_[spec.name] = std::move(spec); }
+    const CommandSpec* find(const std::string& name) const {
+        auto it = commands_.find(name);
+        return it == commands_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::map<std::string, CommandSpec> commands_;
+};
+
+// Helpers for argument checks.
+int intArg(const ScriptLine& line, std::size_t index);
+double numberArg(const ScriptLine& line, std::size_t index);
+
+void addCoreCommands(CommandTable& table);
+
+}  // namespace sim

@@ -1,0 +1,79 @@
+// pawdo-sim: runs the game headless.
+//   pawdo-sim run SCRIPT [--data-dir DIR] [--content DIR]
+//   pawdo-sim validate [--content DIR]
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/sim/commands.h"
+#include "app/sim/runner.h"
+#include "engine/content/content_library.h"
+#include "engine/save/data_dir.h"
+#include "game/game_world.h"
+
+namespace {
+
+struct Options {
+    std::string verb;
+    std::string script;
+    std::string dataDir;
+    std::string contentDir = PAWDO_CONTENT_DIR;
+};
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: pawdo-sim run SCRIPT [--data-dir DIR] [--content DIR]\n"
+                 "       pawdo-sim validate [--content DIR]\n");
+    return 2;
+}
+
+bool parseOptions(int argc, char** argv, Options& options) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return false;
+    options.verb = args[0];
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if ((args[i] == "--data-dir" || args[i] == "--content") && i + 1 < args.size()) {
+            (args[i] == "--data-dir" ? options.dataDir : options.contentDir) = args[i + 1];
+            ++i;
+        } else if (options.verb == "run" && options.script.empty()) {
+            options.script = args[i];
+        } else {
+            return false;
+        }
+    }
+    return options.verb == "validate" || (options.verb == "run" && !options.script.empty());
+}
+
+int validate(const Options& options) {
+    engine::ContentLibrary library(options.contentDir, game::gameRegistry());
+    const std::vector<std::string> problems = library.validateAll();
+    for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+    std::printf("%s\n", problems.empty() ? "content is valid" : "content has problems");
+    return problems.empty() ? 0 : 1;
+}
+
+int run(const Options& options) {
+    std::ifstream in(options.script);
+    if (!in) {
+        std::fprintf(stderr, "pawdo-sim: cannot read %s\n", options.script.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    sim::CommandTable commands;
+    sim::addCoreCommands(commands);
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(options.dataDir);
+    sim::Session session(options.contentDir, dataDir);
+    return sim::runScript(text.str(), session, commands);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) return usage();
+    return options.verb == "validate" ? validate(options) : run(options);
+}

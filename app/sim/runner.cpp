@@ -1,0 +1,45 @@
+#include "app/sim/runner.h"
+
+#include "app/sim/output.h"
+
+namespace sim {
+
+namespace {
+
+void checkScript(const std::vector<ScriptLine>& lines, const CommandTable& commands) {
+    bool started = false;
+    for (const ScriptLine& line : lines) {
+        const CommandSpec* spec = commands.find(line.command);
+        if (!spec) throw ScriptError(line.number, "unknown command \"" + line.command + "\"");
+        if (line.args.size() < spec->minArgs || line.args.size() > spec->maxArgs)
+            throw ScriptError(line.number, "usage: " + spec->usage);
+        if (spec->needsApp && !started) throw ScriptError(line.number, "\"" + line.command + "\" needs a start before it");
+        if (spec->check) spec->check(line);
+        started = started || line.command == "start";
+    }
+}
+
+}  // namespace
+
+int runScript(const std::string& text, Session& session, const CommandTable& commands) {
+    std::vector<ScriptLine> lines;
+    try {
+        lines = splitScript(text);
+        checkScript(lines, commands);
+    } catch (const ScriptError& e) {
+        emit({{"type", "script-error"}, {"line", e.line}, {"message", e.what()}});
+        return kMalformedScript;
+    }
+    for (const ScriptLine& line : lines) {
+        try {
+            commands.find(line.command)->run(session, line);
+        } catch (const CommandFailed& e) {
+            emit({{"type", "command-failed"}, {"line", line.number}, {"command", line.text}, {"message", e.what()}});
+            return kExpectationFailed;
+        }
+    }
+    emit({{"type", "end"}, {"failed", session.failures()}});
+    return session.failures() == 0 ? kPassed : kExpectationFailed;
+}
+
+}  // namespace sim

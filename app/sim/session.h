@@ -1,0 +1,49 @@
+// One run of a playtest script: the app (a world) that `start` builds, the
+// data directory it keeps between starts, and what the script has seen.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/sim/script.h"
+#include "engine/world/world.h"
+
+namespace sim {
+
+// A step of a command that cannot go on (no such object, a broken scene).
+struct CommandFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Session {
+public:
+    Session(std::filesystem::path contentDir, std::filesystem::path dataDir);
+    ~Session();
+
+    void start(const std::string& scene);
+    bool started() const { return world_ != nullptr; }
+    engine::World& world();
+    void steps(int count);
+
+    // Writes a key into the app's store, or before the first start into the
+    // store the app will open.
+    void setKey(const std::string& key, const std::string& value);
+    std::string keyAsText(const std::string& key, bool wantText);
+
+    // A failed expectation: printed, and the script ends with exit code 1.
+    void expectationFailed(const ScriptLine& line, const std::string& expected, const std::string& actual);
+    int failures() const { return failures_; }
+
+    const std::vector<std::string>& debugLines() const { return debugLines_; }
+
+private:
+    std::filesystem::path contentDir_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<engine::World> world_;
+    std::vector<std::string> debugLines_;  // every debug line since the script began, over restarts
+    int failures_ = 0;
+};
+
+}  // namespace sim

@@ -1,0 +1,11 @@
+# Every library comes from Debian's packages (scripts/setup.sh installs them).
+find_package(nlohmann_json 3.11 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(glm REQUIRED)
+find_package(Threads REQUIRED)
+if(PAWDO_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(PAWDO_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,82 @@
+#include "engine/content/content_library.h"
+
+#include <algorithm>
+
+#include "engine/content/content_error.h"
+#include "engine/content/content_parser.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+ContentLibrary::ContentLibrary(fs::path root, const ComponentRegistry& registry)
+    : root_(std::move(root)), registry_(&registry) {}
+
+fs::path ContentLibrary::scenePath(std::string_view name) const {
+    return root_ / "scenes" / (std::string(name) + ".json");
+}
+
+fs::path ContentLibrary::templatePath(std::string_view name) const {
+    fs::path path = root_ / "templates" / (std::string(name) + ".json");
+    if (fs::exists(path)) return path;
+    return root_ / "stages" / (std::string(name) + ".json");
+}
+
+bool ContentLibrary::hasScene(std::string_view name) const {
+    return !name.empty() && name.find('/') == std::string_view::npos && fs::exists(scenePath(name));
+}
+
+bool ContentLibrary::hasTemplate(std::string_view name) const {
+    return !name.empty() && name.find('/') == std::string_view::npos && fs::exists(templatePath(name));
+}
+
+const ContentFile& ContentLibrary::scene(std::string_view name) {
+    if (!hasScene(name)) throw ContentError(scenePath(name).string(), "", "no scene named \"" + std::string(name) + "\"");
+    return load("scene:" + std::string(name), scenePath(name), name, false);
+}
+
+const ContentFile& ContentLibrary::templateFile(std::string_view name) {
+    if (!hasTemplate(name))
+        throw ContentError((root_ / "templates").string(), "", "missing template \"" + std::string(name) + "\"");
+    return load("template:" + std::string(name), templatePath(name), name, true);
+}
+
+const ContentFile& ContentLibrary::load(const std::string& key, const fs::path& path, std::string_view name,
+                                        bool isTemplate) {
+    if (auto it = cache_.find(key); it != cache_.end()) return *it->second;
+    if (std::find(loading_.begin(), loading_.end(), key) != loading_.end())
+        throw ContentError(path.string(), "", "template \"" + std::string(name) + "\" places itself");
+    loading_.push_back(key);
+    struct PopOnExit {
+        std::vector<std::string>& stack;
+        ~PopOnExit() { stack.pop_back(); }
+    } pop{loading_};
+    auto file = std::make_unique<ContentFile>(parseContentFile(
+        path.string(), std::string(name), isTemplate ? FileKind::Template : FileKind::Scene, *this));
+    return *cache_.emplace(key, std::move(file)).first->second;
+}
+
+std::vector<std::string> ContentLibrary::validateAll() {
+    std::vector<std::string> problems;
+    auto check = [&](const fs::path& folder, bool isTemplate) {
+        if (!fs::is_directory(folder)) return;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            try {
+                const std::string name = file.stem().string();
+                if (isTemplate) templateFile(name); else scene(name);
+            } catch (const ContentError& e) {
+                problems.push_back(e.what());
+            }
+        }
+    };
+    check(root_ / "scenes", false);
+    check(root_ / "templates", true);
+    check(root_ / "stages", true);
+    return problems;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// Finds, parses, checks and caches the content files: scenes under
+// scenes/, templates under templates/ and stages/. Every problem is a
+// ContentError naming the file and the JSON path.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/component_registry.h"
+#include "engine/content/object_spec.h"
+
+namespace engine {
+
+class ContentLibrary {
+public:
+    ContentLibrary(std::filesystem::path root, const ComponentRegistry& registry);
+
+    const std::filesystem::path& root() const { return root_; }
+    const ComponentRegistry& registry() const { return *registry_; }
+
+    const ContentFile& scene(std::string_view name);
+    const ContentFile& templateFile(std::string_view name);
+    bool hasScene(std::string_view name) const;
+    bool hasTemplate(std::string_view name) const;
+
+    // Parses every scene and template file; returns one message per broken file.
+    std::vector<std::string> validateAll();
+
+    // Drops parsed files nothing needs any more (all of them; they are parsed again on use).
+    void releaseUnused() { cache_.clear(); }
+
+private:
+    std::filesystem::path scenePath(std::string_view name) const;
+    std::filesystem::path templatePath(std::string_view name) const;
+    const ContentFile& load(const std::string& key, const std::filesystem::path& path, std::string_view name,
+                            bool isTemplate);
+
+    std::filesystem::path root_;
+    const ComponentRegistry* registry_;
+    std::map<std::string, std::unique_ptr<ContentFile>, std::less<>> cache_;
+    std::vector<std::string> loading_;  // templates being parsed, to catch a template that places itself
+};
+
+}  // namespace engine

@@ -1,0 +1,309 @@
+#include "engine/content/content_parser.h"
+
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/content_error.h"
+#include "engine/content/content_library.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+const char* jsonTypeName(const Json& j) {
+    if (j.is_null()) return "null";
+    if (j.is_boolean()) return "true/false";
+    if (j.is_number_integer()) return "an integer";
+    if (j.is_number()) return "a number";
+    if (j.is_string()) return "a text";
+    if (j.is_array()) return "a list";
+    return "an object";
+}
+
+class Parser {
+public:
+    Parser(std::string path, FileKind kind, ContentLibrary& library)
+        : path_(std::move(path)), kind_(kind), library_(library) {}
+
+    ContentFile parse(const std::string& name, const Json& root) {
+        ContentFile file;
+        file.name = name;
+        file.path = path_;
+        if (!root.is_object()) fail("", "the file must hold a JSON object");
+        if (kind_ == FileKind::Scene) {
+            checkKeys(root, "", {"objects"});
+            const Json& objects = member(root, "", "objects");
+            if (!objects.is_array()) fail("/objects", "needs a list of objects");
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                file.roots.push_back(parseObject(objects[i], "/objects/" + std::to_string(i)));
+        } else {
+            checkKeys(root, "", {"object"});
+            file.roots.push_back(parseObject(member(root, "", "object"), "/object"));
+        }
+        checkReferences(file);
+        return file;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& place, const std::string& problem) const {
+        throw ContentError(path_, place, problem);
+    }
+
+    const Json& member(const Json& j, const std::string& place, const char* key) const {
+        auto it = j.find(key);
+        if (it == j.end()) fail(place, std::string("missing \"") + key + "\"");
+        return *it;
+    }
+
+    void checkKeys(const Json& j, const std::string& place, std::initializer_list<const char*> allowed) const {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool known = false;
+            for (const char* key : allowed) known = known || it.key() == key;
+            if (!known) fail(place + "/" + it.key(), "unknown key \"" + it.key() + "\"");
+        }
+    }
+
+    std::string text(const Json& j, const std::string& place) const {
+        if (!j.is_string()) fail(place, std::string("needs a text, got ") + jsonTypeName(j));
+        return j.get<std::string>();
+    }
+
+    float number(const Json& j, const std::string& place) const {
+        if (!j.is_number()) fail(place, std::string("needs a number, got ") + jsonTypeName(j));
+        return j.get<float>();
+    }
+
+    std::int32_t integer(const Json& j, const std::string& place) const {
+        if (!j.is_number_integer()) fail(place, std::string("needs an integer, got ") + jsonTypeName(j));
+        const auto value = j.get<std::int64_t>();
+        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+            fail(place, "the integer does not fit in 32 bits");
+        return static_cast<std::int32_t>(value);
+    }
+
+    std::vector<float> numbers(const Json& j, const std::string& place, std::size_t minCount, std::size_t maxCount,
+                               const char* what) const {
+        if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
+            fail(place, std::string("needs ") + what + ", got " + jsonTypeName(j));
+        std::vector<float> values;
+        for (std::size_t i = 0; i < j.size(); ++i) values.push_back(number(j[i], place + "/" + std::to_string(i)));
+        return values;
+    }
+
+    Vec3 vec3(const Json& j, const std::string& place) const {
+        auto v = numbers(j, place, 3, 3, describe(FieldKind::Vector3));
+        return {v[0], v[1], v[2]};
+    }
+
+    ObjectPath reference(const Json& j, const std::string& place) const {
+        if (j.is_null()) return {"", true};
+        if (!j.is_object() || !j.contains("ref") || j.size() != 1)
+            fail(place, std::string("needs ") + describe(FieldKind::Reference) + ", got " + jsonTypeName(j));
+        return {text(j["ref"], place + "/ref"), false};
+    }
+
+    CallSpec call(const Json& j, const std::string& place) const {
+        if (!j.is_object()) fail(place, std::string("needs a call object, got ") + jsonTypeName(j));
+        checkKeys(j, place, {"object", "class", "operation", "arg"});
+        CallSpec spec;
+        spec.object = {text(member(j, place, "object"), place + "/object"), false};
+        const std::string className = text(member(j, place, "class"), place + "/class");
+        spec.cls = library_.registry().find(className);
+        if (!spec.cls) fail(place + "/class", "unknown component class \"" + className + "\"");
+        const std::string opName = text(member(j, place, "operation"), place + "/operation");
+        spec.operation = spec.cls->operation(opName);
+        if (!spec.operation) fail(place + "/operation", "unknown operation \"" + opName + "\" of class \"" + className + "\"");
+        if (j.contains("arg")) {
+            if (!spec.operation->takesInt) fail(place + "/arg", "operation \"" + opName + "\" takes no argument");
+            spec.arg = integer(j["arg"], place + "/arg");
+        } else if (spec.operation->takesInt) {
+            fail(place, "operation \"" + opName + "\" needs an integer \"arg\"");
+        }
+        return spec;
+    }
+
+    template <class T, class ParseOne>
+    std::vector<T> list(const Json& j, const std::string& place, FieldKind kind, ParseOne parseOne) const {
+        if (!j.is_array()) fail(place, std::string("needs ") + describe(kind) + ", got " + jsonTypeName(j));
+        std::vector<T> values;
+        for (std::size_t i = 0; i < j.size(); ++i) values.push_back(parseOne(j[i], place + "/" + std::to_string(i)));
+        return values;
+    }
+
+    FieldValue fieldValue(FieldKind kind, const Json& j, const std::string& place) const {
+        auto wrong = [&] { fail(place, std::string("needs ") + describe(kind) + ", got " + jsonTypeName(j)); };
+        switch (kind) {
+            case FieldKind::Int: return integer(j, place);
+            case FieldKind::Float: return number(j, place);
+            case FieldKind::Bool:
+                if (!j.is_boolean()) wrong();
+                return j.get<bool>();
+            case FieldKind::Text: return text(j, place);
+            case FieldKind::Vector2: {
+                auto v = numbers(j, place, 2, 2, describe(kind));
+                return Vec2(v[0], v[1]);
+            }
+            case FieldKind::Vector3: return vec3(j, place);
+            case FieldKind::Colour: {
+                auto v = numbers(j, place, 3, 4, describe(kind));
+                return Colour{v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.0f};
+            }
+            case FieldKind::Reference: return reference(j, place);
+            case FieldKind::IntList:
+                return list<std::int32_t>(j, place, kind, [this](const Json& e, const std::string& p) { return integer(e, p); });
+            case FieldKind::FloatList:
+                return list<float>(j, place, kind, [this](const Json& e, const std::string& p) { return number(e, p); });
+            case FieldKind::TextList:
+                return list<std::string>(j, place, kind, [this](const Json& e, const std::string& p) { return text(e, p); });
+            case FieldKind::Vec3List:
+                return list<Vec3>(j, place, kind, [this](const Json& e, const std::string& p) { return vec3(e, p); });
+            case FieldKind::ReferenceList:
+                return list<ObjectPath>(j, place, kind, [this](const Json& e, const std::string& p) { return reference(e, p); });
+            case FieldKind::Calls:
+                return list<CallSpec>(j, place, kind, [this](const Json& e, const std::string& p) { return call(e, p); });
+        }
+        wrong();
+        throw;  // not reached: wrong() throws
+    }
+
+    ComponentSpec parseComponent(const Json& j, const std::string& place) const {
+        if (!j.is_object()) fail(place, std::string("needs a component object, got ") + jsonTypeName(j));
+        const std::string className = text(member(j, place, "class"), place + "/class");
+        ComponentSpec spec;
+        spec.place = place;
+        spec.cls = library_.registry().find(className);
+        if (!spec.cls) fail(place + "/class", "unknown component class \"" + className + "\"");
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (it.key() == "class") continue;
+            const std::string fieldPlace = place + "/" + it.key();
+            const FieldInfo* field = spec.cls->field(it.key());
+            if (!field) fail(fieldPlace, "unknown field \"" + it.key() + "\" of class \"" + className + "\"");
+            spec.fields.push_back({field, fieldValue(field->kind, it.value(), fieldPlace), fieldPlace});
+        }
+        return spec;
+    }
+
+    void parseTransform(const Json& j, const std::string& place, ObjectSpec& spec) const {
+        if (j.contains("position")) spec.position = vec3(j["position"], place + "/position");
+        if (j.contains("rotation")) spec.rotation = eulerDegrees(vec3(j["rotation"], place + "/rotation"));
+        if (j.contains("scale")) spec.scale = vec3(j["scale"], place + "/scale");
+    }
+
+    ObjectSpec placedTemplate(const Json& j, const std::string& place) const {
+        checkKeys(j, place, {"template", "name", "tag", "shown", "position", "rotation", "scale"});
+        const std::string templateName = text(j["template"], place + "/template");
+        if (!library_.hasTemplate(templateName))
+            fail(place + "/template", "missing template \"" + templateName + "\"");
+        ObjectSpec spec = library_.templateFile(templateName).roots.front();
+        spec.referenceRoot = true;
+        return spec;
+    }
+
+    ObjectSpec parseObject(const Json& j, const std::string& place) const {
+        if (!j.is_object()) fail(place, std::string("needs an object, got ") + jsonTypeName(j));
+        ObjectSpec spec;
+        if (j.contains("template")) {
+            spec = placedTemplate(j, place);
+        } else {
+            checkKeys(j, place, {"name", "tag", "shown", "position", "rotation", "scale", "components", "children"});
+            spec.name = text(member(j, place, "name"), place + "/name");
+            spec.file = path_;
+        }
+        if (j.contains("name")) spec.name = text(j["name"], place + "/name");
+        if (j.contains("tag")) spec.tag = text(j["tag"], place + "/tag");
+        if (j.contains("shown")) {
+            if (!j["shown"].is_boolean()) fail(place + "/shown", "needs true or false");
+            spec.shown = j["shown"].get<bool>();
+        }
+        parseTransform(j, place, spec);
+        if (j.contains("components")) {
+            const Json& components = j["components"];
+            if (!components.is_array()) fail(place + "/components", "needs a list of components");
+            for (std::size_t i = 0; i < components.size(); ++i)
+                spec.components.push_back(parseComponent(components[i], place + "/components/" + std::to_string(i)));
+        }
+        if (j.contains("children")) {
+            const Json& children = j["children"];
+            if (!children.is_array()) fail(place + "/children", "needs a list of objects");
+            for (std::size_t i = 0; i < children.size(); ++i)
+                spec.children.push_back(parseObject(children[i], place + "/children/" + std::to_string(i)));
+        }
+        return spec;
+    }
+
+    // Every reference written in this file must name an object of this file.
+    void checkReferences(const ContentFile& file) const {
+        for (const ObjectSpec& root : file.roots) checkReferencesIn(root, file);
+    }
+
+    void checkReferencesIn(const ObjectSpec& spec, const ContentFile& file) const {
+        if (spec.referenceRoot) return;  // checked when its template was parsed
+        for (const ComponentSpec& component : spec.components)
+            for (const FieldSpec& field : component.fields) checkField(field, file);
+        for (const ObjectSpec& child : spec.children) checkReferencesIn(child, file);
+    }
+
+    void checkPath(const ObjectPath& path, const std::string& place, const ContentFile& file) const {
+        if (path.none) return;
+        if (!findSpec(file, path.path)) fail(place, "dangling reference \"" + path.path + "\": no such object in this file");
+    }
+
+    void checkField(const FieldSpec& field, const ContentFile& file) const {
+        if (auto* path = std::get_if<ObjectPath>(&field.value)) checkPath(*path, field.place, file);
+        if (auto* paths = std::get_if<std::vector<ObjectPath>>(&field.value))
+            for (std::size_t i = 0; i < paths->size(); ++i) checkPath((*paths)[i], field.place + "/" + std::to_string(i), file);
+        if (auto* calls = std::get_if<std::vector<CallSpec>>(&field.value))
+            for (std::size_t i = 0; i < calls->size(); ++i)
+                checkPath((*calls)[i].object, field.place + "/" + std::to_string(i) + "/object", file);
+    }
+
+    const ObjectSpec* findSpec(const ContentFile& file, const std::string& path) const {
+        std::vector<std::string> names;
+        std::stringstream stream(path);
+        for (std::string part; std::getline(stream, part, '/');)
+            if (!part.empty()) names.push_back(part);
+        const std::vector<ObjectSpec>* level = &file.roots;
+        const ObjectSpec* found = nullptr;
+        if (kind_ == FileKind::Template) {
+            found = &file.roots.front();
+            level = &found->children;
+        } else if (names.empty()) {
+            return nullptr;
+        }
+        for (const std::string& name : names) {
+            found = nullptr;
+            for (const ObjectSpec& candidate : *level)
+                if (candidate.name == name) { found = &candidate; break; }
+            if (!found) return nullptr;
+            level = &found->children;
+        }
+        return found;
+    }
+
+    std::string path_;
+    FileKind kind_;
+    ContentLibrary& library_;
+};
+
+Json readJson(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw ContentError(path, "", "cannot read the file");
+    try {
+        return Json::parse(in);
+    } catch (const Json::parse_error& e) {
+        throw ContentError(path, "", std::string("not valid JSON (") + e.what() + ")");
+    }
+}
+
+}  // namespace
+
+ContentFile parseContentFile(const std::string& path, const std::string& name, FileKind kind, ContentLibrary& library) {
+    return Parser(path, kind, library).parse(name, readJson(path));
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+// Inside of the content library: JSON text to checked specs.
+#pragma once
+
+#include <string>
+
+#include "engine/content/object_spec.h"
+
+namespace engine {
+
+class ContentLibrary;
+
+enum class FileKind { Scene, Template };
+
+// Parses one file. Templates it places are fetched from `library`.
+ContentFile parseContentFile(const std::string& path, const std::string& name, FileKind kind,
+                             ContentLibrary& library);
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// Vector and rotation types of the engine, on GLM. Axes: +x right, +y up,
+// +z forward. Euler angles are degrees, applied z, then x, then y (a yaw
+// on top of a pitch on top of a roll), as content and components use them.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Quat = glm::quat;
+
+// Red, green, blue and alpha from 0 to 1.
+struct Colour {
+    float r = 1, g = 1, b = 1, a = 1;
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+inline constexpr Quat kIdentityRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+Quat eulerDegrees(const Vec3& degrees);
+Vec3 toEulerDegrees(const Quat& rotation);  // each angle in [0, 360)
+Quat angleAxisDegrees(float degrees, const Vec3& axis);
+// The rotation whose +z points along `forward` with +y as close to `up` as possible.
+Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
+
+inline Vec3 forwardOf(const Quat& q) { return q * Vec3(0, 0, 1); }
+inline Vec3 rightOf(const Quat& q) { return q * Vec3(1, 0, 0); }
+inline Vec3 upOf(const Quat& q) { return q * Vec3(0, 1, 0); }
+
+}  // namespace engine

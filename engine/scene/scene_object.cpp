@@ -1,0 +1,73 @@
+#include "engine/scene/scene_object.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/scene/object_ref.h"
+#include "engine/world/world.h"
+
+namespace engine {
+
+World& Component::world() const { return object_->world(); }
+
+SceneObject::SceneObject(World& world, ObjectHandle handle, std::string name)
+    : world_(&world), handle_(handle), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+ObjectRef SceneObject::ref() const { return ObjectRef(world_, handle_); }
+
+ObjectRef::operator bool() const { return get() != nullptr; }
+
+SceneObject* ObjectRef::get() const { return world_ ? world_->get(handle_) : nullptr; }
+
+void SceneObject::setShown(bool shown) {
+    shownSelf_ = shown;
+    refreshShownInTree();
+}
+
+void SceneObject::refreshShownInTree() {
+    const bool nowShown = shownSelf_ && (!parent_ || parent_->shownInTree_);
+    if (nowShown == shownInTree_) return;
+    shownInTree_ = nowShown;
+    world_->shownChanged(*this, nowShown);
+    const std::vector<SceneObject*> children = children_;
+    for (SceneObject* child : children) child->refreshShownInTree();
+}
+
+void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
+    if (parent == parent_) return;
+    const Vec3 position = transform_.position();
+    const Quat rotation = transform_.rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorldPose) {
+        transform_.setPosition(position);
+        transform_.setRotation(rotation);
+    }
+    refreshShownInTree();
+}
+
+SceneObject* SceneObject::findChild(std::string_view path) const {
+    const SceneObject* current = this;
+    std::stringstream stream{std::string(path)};
+    for (std::string name; std::getline(stream, name, '/');) {
+        if (name.empty()) continue;
+        auto it = std::find_if(current->children_.begin(), current->children_.end(),
+                               [&](const SceneObject* child) { return child->name() == name; });
+        if (it == current->children_.end()) return nullptr;
+        current = *it;
+    }
+    return const_cast<SceneObject*>(current);
+}
+
+Component& SceneObject::attach(std::unique_ptr<Component> component) {
+    Component& added = *component;
+    added.object_ = this;
+    components_.push_back(std::move(component));
+    world_->componentAttached(added);
+    return added;
+}
+
+}  // namespace engine

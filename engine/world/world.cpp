@@ -1,0 +1,335 @@
+#include "engine/world/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/save/save_store.h"
+#include "engine/world/placer.h"
+
+namespace engine {
+
+namespace {
+
+auto stepKey(const Component* c) {
+    const ComponentClass* cls = c->componentClass();
+    return std::pair(cls ? cls->startOrder : 0, c->sequence());
+}
+
+bool stepsBefore(const Component* a, const Component* b) { return stepKey(a) < stepKey(b); }
+
+}  // namespace
+
+World::World(WorldSetup setup)
+    : registry_(setup.registry),
+      content_(setup.contentDir, *setup.registry),
+      store_(SaveStore::open(setup.dataDir, log_)) {
+    assert(registry_ && "a world needs a registry");
+    device_.random.seed(setup.randomSeed);
+}
+
+World::~World() {
+    // Components may call into systems as they go, so objects go first.
+    for (SceneObject* object : objects_) markDestroyed(*object);
+    flushDestroyed();
+    systems_.clear();
+    store_->commit();
+}
+
+// --- objects ---------------------------------------------------------------
+
+SceneObject& World::newObject(std::string name, SceneObject* parent, bool live) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object = std::make_unique<SceneObject>(*this, ObjectHandle{index, slot.generation}, std::move(name));
+    SceneObject& object = *slot.object;
+    object.live_ = live;
+    objects_.push_back(&object);
+    if (parent) object.setParent(parent, false);
+    return object;
+}
+
+SceneObject& World::createObject(std::string name, SceneObject* parent) { return newObject(std::move(name), parent, true); }
+
+SceneObject* World::get(ObjectHandle handle) const {
+    if (handle.isNone() || handle.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[handle.index];
+    return slot.generation == handle.generation ? slot.object.get() : nullptr;
+}
+
+SceneObject* World::find(std::string_view name) const {
+    for (SceneObject* object : objects_)
+        if (object->live_ && object->isShown() && !object->isDestroyed() && object->name() == name) return object;
+    return nullptr;
+}
+
+SceneObject* World::findWithTag(std::string_view tag) const {
+    for (SceneObject* object : objects_)
+        if (object->live_ && object->isShown() && !object->isDestroyed() && object->hasTag(tag)) return object;
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    for (SceneObject* object : objects_)
+        if (object->live_ && object->isShown() && !object->isDestroyed() && object->hasTag(tag)) found.push_back(object);
+    return found;
+}
+
+void World::destroy(SceneObject& object) { markDestroyed(object); }
+
+void World::keepAlive(SceneObject& object) {
+    if (object.parent()) object.setParent(nullptr, true);
+    object.keptAlive_ = true;
+}
+
+SceneObject& World::place(std::string_view templateName, const Vec3& position, const Quat& rotation,
+                          SceneObject* parent) {
+    const ContentFile& file = content_.templateFile(templateName);
+    Placer placer(*this, file);
+    SceneObject& root = placer.placeTemplate(parent);
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    placer.bringToLife();
+    return root;
+}
+
+// --- creation and start ----------------------------------------------------
+
+void World::componentAttached(Component& component) {
+    component.class_ = registry_->classOf(component);
+    component.sequence_ = nextSequence_++;
+    SceneObject& object = component.object();
+    if (object.live_ && object.isShown() && !object.isDestroyed()) createComponent(component);
+}
+
+void World::createComponent(Component& component) {
+    component.created_ = true;
+    newComponents_.push_back(&component);
+    component.onCreate();
+    if (!component.object().isShown() || component.object().isDestroyed()) return;
+    component.onShown();
+    queueStart(component);
+}
+
+void World::bringToLife(SceneObject& root) {
+    root.live_ = true;
+    if (root.isShown()) {
+        for (std::size_t i = 0; i < root.components_.size() && !root.isDestroyed(); ++i)
+            if (!root.components_[i]->created_) createComponent(*root.components_[i]);
+    }
+    const std::vector<SceneObject*> children = root.children();
+    for (SceneObject* child : children) bringToLife(*child);
+}
+
+void World::shownChanged(SceneObject& object, bool nowShown) {
+    if (!object.live_ || object.isDestroyed()) return;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        if (!nowShown) {
+            if (component.created_) component.onHidden();
+        } else if (!component.created_) {
+            createComponent(component);
+        } else {
+            component.onShown();
+            queueStart(component);
+        }
+    }
+}
+
+void World::queueStart(Component& component) {
+    if (component.started_ || component.startQueued_) return;
+    component.startQueued_ = true;
+    startQueue_.push_back(&component);
+}
+
+void World::runSceneStarts() {
+    assert(!inStep_);
+    for (auto it = waitingForEnable_.begin(); it != waitingForEnable_.end();) {
+        if ((*it)->enabled) {
+            startQueue_.push_back(*it);
+            it = waitingForEnable_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    inStep_ = true;
+    while (!startQueue_.empty()) {
+        std::vector<Component*> batch = std::move(startQueue_);
+        startQueue_.clear();
+        std::sort(batch.begin(), batch.end(), stepsBefore);
+        for (Component* component : batch) {
+            component->startQueued_ = false;
+            const SceneObject& object = component->object();
+            if (object.isDestroyed() || !object.isShown() || component->started_) continue;
+            if (!component->enabled) {
+                waitingForEnable_.push_back(component);
+                continue;
+            }
+            component->started_ = true;
+            component->onSceneStart();
+        }
+    }
+    inStep_ = false;
+    flushDestroyed();
+}
+
+// --- steps -------------------------------------------------------------------
+
+void World::mergeNewComponents() {
+    for (Component* component : newComponents_)
+        stepOrder_.insert(std::upper_bound(stepOrder_.begin(), stepOrder_.end(), component, stepsBefore), component);
+    newComponents_.clear();
+}
+
+bool World::steps(const Component& component) const {
+    const SceneObject& object = component.object();
+    return component.started_ && component.enabled && object.isShown() && !object.isDestroyed();
+}
+
+template <class Step>
+void World::runStep(Step step) {
+    mergeNewComponents();
+    inStep_ = true;
+    // Components made during the step wait in newComponents_, and destroyed
+    // ones stay until the flush, so the list does not change while walked.
+    for (std::size_t i = 0; i < stepOrder_.size(); ++i)
+        if (steps(*stepOrder_[i])) step(*stepOrder_[i]);
+    inStep_ = false;
+}
+
+void World::physicsStep() {
+    runSceneStarts();
+    runStep([](Component& c) { c.onPhysicsStep(); });
+    inStep_ = true;
+    for (const auto& system : systems_) system->afterPhysicsStep(*this);
+    inStep_ = false;
+    ++time_.physicsSteps;
+    flushDestroyed();
+}
+
+void World::frameSteps() {
+    runSceneStarts();
+    runStep([](Component& c) { c.onFrame(); });
+    flushDestroyed();
+    runStep([](Component& c) { c.onAfterFrame(); });
+    flushDestroyed();
+    for (const auto& system : systems_) system->afterFrame(*this, time_.frameSeconds);
+    flushDestroyed();
+    if (auto scene = fader_.advance(time_.frameSeconds)) {
+        loadScene(*scene);
+        fader_.sceneLoaded();
+    }
+}
+
+bool World::isCovered() const {
+    return std::any_of(systems_.begin(), systems_.end(), [](const auto& s) { return s->coversGame(); });
+}
+
+void World::tick(float frameSeconds) {
+    assert(!inStep_ && "tick called from inside a step");
+    frameSeconds = std::clamp(frameSeconds, 0.0f, Time::kMaxFrame);
+    time_.unscaledFrameSeconds = frameSeconds;
+    time_.unscaledSeconds += frameSeconds;
+    device_.clock.advance(frameSeconds);
+    for (const auto& system : systems_) system->advanceUnscaled(*this, frameSeconds);
+
+    const bool covered = isCovered();
+    if (covered != wasCovered_) {
+        wasCovered_ = covered;
+        setFocus(!covered);
+    }
+    if (!covered) {
+        time_.frameSeconds = frameSeconds * time_.timeScale;
+        time_.seconds += time_.frameSeconds;
+        runSceneStarts();
+        physicsAccumulator_ += time_.frameSeconds;
+        while (physicsAccumulator_ >= static_cast<double>(Time::kPhysicsStep) - 1e-7) {
+            physicsAccumulator_ -= static_cast<double>(Time::kPhysicsStep);
+            physicsStep();
+        }
+        frameSteps();
+        ++time_.frames;
+    }
+    for (const auto& system : systems_) system->deliverCallbacks(*this);
+    flushDestroyed();
+    for (const auto& system : systems_) system->render(*this);
+    store_->commit();
+}
+
+void World::setFocus(bool focused) {
+    focused_ = focused;
+    mergeNewComponents();
+    inStep_ = true;
+    for (std::size_t i = 0; i < stepOrder_.size(); ++i)
+        if (steps(*stepOrder_[i])) stepOrder_[i]->onFocusChange(focused);
+    inStep_ = false;
+    flushDestroyed();
+}
+
+// --- destruction -------------------------------------------------------------
+
+void World::markDestroyed(SceneObject& object) {
+    if (object.destroyPending_) return;
+    object.destroyPending_ = true;
+    destroyPending_ = true;
+    for (SceneObject* child : object.children()) markDestroyed(*child);
+}
+
+void World::flushDestroyed() {
+    if (inStep_) return;  // the step in progress flushes when it ends
+    while (destroyPending_) {
+        destroyPending_ = false;
+        std::vector<SceneObject*> dying;
+        for (SceneObject* object : objects_)
+            if (object->destroyPending_) dying.push_back(object);
+        inStep_ = true;
+        for (SceneObject* object : dying)
+            for (const auto& component : object->components_)
+                if (component->created_) component->onDestroy();
+        inStep_ = false;
+        auto dead = [](const Component* c) { return c->object().isDestroyed(); };
+        std::erase_if(stepOrder_, dead);
+        std::erase_if(newComponents_, dead);
+        std::erase_if(startQueue_, dead);
+        std::erase_if(waitingForEnable_, dead);
+        std::erase_if(objects_, [](const SceneObject* o) { return o->isDestroyed(); });
+        for (SceneObject* object : dying) deleteObject(*object);
+    }
+}
+
+void World::deleteObject(SceneObject& object) {
+    SceneObject* parent = object.parent_;
+    if (parent && !parent->destroyPending_) std::erase(parent->children_, &object);
+    Slot& slot = slots_[object.handle().index];
+    slot.object.reset();
+    if (++slot.generation == 0) slot.generation = 1;
+    freeSlots_.push_back(object.handle().index);
+}
+
+// --- scenes ------------------------------------------------------------------
+
+void World::loadScene(std::string_view name) {
+    assert(!inStep_ && "scenes are loaded between steps");
+    const ContentFile& file = content_.scene(name);  // a broken scene throws before anything is unloaded
+    for (const auto& system : systems_) system->beforeSceneUnload(*this);
+    for (SceneObject* object : objects_)
+        if (!object->parent() && !object->isKeptAlive()) markDestroyed(*object);
+    flushDestroyed();
+    sceneName_ = std::string(name);
+    Placer placer(*this, file);
+    placer.placeScene();
+    placer.bringToLife();
+    for (const auto& system : systems_) system->afterSceneLoad(*this);
+    for (const auto& listener : sceneListeners_) listener(sceneName_);
+}
+
+void World::releaseUnusedResources() { content_.releaseUnused(); }
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+// The world: owns the clock, the save store, the device facts, the content,
+// the scene fade loader, the loaded scene and the kept-alive objects, and
+// runs the steps of every component in a fixed order each tick.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/content/component_registry.h"
+#include "engine/content/content_library.h"
+#include "engine/device/debug_log.h"
+#include "engine/device/device.h"
+#include "engine/scene/object_ref.h"
+#include "engine/scene/scene_object.h"
+#include "engine/world/engine_system.h"
+#include "engine/world/scene_fader.h"
+#include "engine/world/time.h"
+
+namespace engine {
+
+class SaveStore;
+
+struct WorldSetup {
+    std::filesystem::path contentDir;
+    std::filesystem::path dataDir;  // where the save store lives
+    const ComponentRegistry* registry = nullptr;
+    std::uint32_t randomSeed = 1;
+};
+
+class World {
+public:
+    explicit World(WorldSetup setup);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // --- objects ---
+    // A new, empty, shown object; components added to it are created at once.
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    SceneObject* get(ObjectHandle handle) const;
+    // Among shown objects only; an object being destroyed is not found.
+    SceneObject* find(std::string_view name) const;
+    SceneObject* findWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    // Deferred to the end of the current step; the object takes no further steps.
+    void destroy(SceneObject& object);
+    // The object (moved to the top of the tree) survives scene loads.
+    void keepAlive(SceneObject& object);
+    // Places a template by name; throws ContentError when it is missing or broken.
+    SceneObject& place(std::string_view templateName, const Vec3& position, const Quat& rotation,
+                       SceneObject* parent = nullptr);
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // --- scenes ---
+    // Replaces the scene at once; use at a safe point (start-up, tools). Components
+    // ask for scene changes through fadeToScene.
+    void loadScene(std::string_view name);
+    void fadeToScene(std::string scene, float seconds) { fader_.fadeTo(std::move(scene), seconds); }
+    const std::string& sceneName() const { return sceneName_; }
+    SceneFader& fader() { return fader_; }
+    void addSceneListener(std::function<void(const std::string&)> listener) {
+        sceneListeners_.push_back(std::move(listener));
+    }
+    // Lets go of loaded content that nothing uses any more.
+    void releaseUnusedResources();
+
+    // --- steps ---
+    void tick(float frameSeconds);
+    // Runs the scene-start steps that are due (tools call it after loadScene).
+    void runSceneStarts();
+    void setFocus(bool focused);
+    bool hasFocus() const { return focused_; }
+    bool isCovered() const;
+
+    // --- what the world hands to components ---
+    Time& time() { return time_; }
+    SaveStore& store() { return *store_; }
+    DebugLog& log() { return log_; }
+    Device& device() { return device_; }
+    ContentLibrary& content() { return content_; }
+    const ComponentRegistry& registry() const { return *registry_; }
+
+    // State that belongs to a class rather than to one component (a keep-alive
+    // class's instance), kept per world so a rebuilt world starts clean.
+    template <class T>
+    T& classWide() {
+        auto& slot = classWide_[typeid(T)];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+    template <class T>
+    T& addSystem(std::unique_ptr<T> system) {
+        T& added = *system;
+        systems_.push_back(std::move(system));
+        return added;
+    }
+    template <class T>
+    T* system() const {
+        for (const auto& s : systems_)
+            if (auto* typed = dynamic_cast<T*>(s.get())) return typed;
+        return nullptr;
+    }
+
+private:
+    friend class SceneObject;
+    friend class Placer;
+
+    struct Slot {
+        std::unique_ptr<SceneObject> object;
+        std::uint32_t generation = 1;
+    };
+
+    SceneObject& newObject(std::string name, SceneObject* parent, bool live);
+    void componentAttached(Component& component);
+    void createComponent(Component& component);
+    void bringToLife(SceneObject& root);
+    void shownChanged(SceneObject& object, bool nowShown);
+    void queueStart(Component& component);
+    void mergeNewComponents();
+    template <class Step>
+    void runStep(Step step);
+    bool steps(const Component& component) const;
+    void physicsStep();
+    void frameSteps();
+    void markDestroyed(SceneObject& object);
+    void flushDestroyed();
+    void deleteObject(SceneObject& object);
+
+    const ComponentRegistry* registry_;
+    ContentLibrary content_;
+    DebugLog log_;
+    std::unique_ptr<SaveStore> store_;  // committed at the end of every tick
+    Device device_;
+    Time time_;
+    SceneFader fader_;
+    std::string sceneName_;
+    double physicsAccumulator_ = 0;
+    bool focused_ = true;
+    bool wasCovered_ = false;
+    bool inStep_ = false;
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<SceneObject*> objects_;        // live objects in creation order
+    std::vector<Component*> stepOrder_;        // created components by (start order, creation order)
+    std::vector<Component*> newComponents_;    // created since the last step began
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> waitingForEnable_;  // due to start once enabled
+    std::uint64_t nextSequence_ = 1;
+    bool destroyPending_ = false;
+
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::function<void(const std::string&)>> sceneListeners_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> classWide_;
+};
+
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "game/core/register_core.h"
+
+#include "game/core/dont_dest.h"
+#include "game/core/syokai.h"
+
+namespace game {
+
+void registerCoreClasses(engine::ComponentRegistry& registry) {
+    registry.add<DontDest>("DontDest");
+    registry.add<DontDest2>("DontDest2");
+    registry.add<DontDest3>("DontDest3");
+    registry.add<DontDest4>("DontDest4");
+    registry.add<Syokai>("Syokai")
+        .field("SpeedList", &Syokai::SpeedList)
+        .field("PowerList", &Syokai::PowerList)
+        .field("LifeList", &Syokai::LifeList)
+        .field("count", &Syokai::count)
+        .field("kidou", &Syokai::kidou)
+        .field("Syote", &Syokai::Syote)
+        .field("WaitSpeed", &Syokai::WaitSpeed);
+}
+
+}  // namespace game

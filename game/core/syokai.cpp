@@ -1,0 +1,57 @@
+#include "game/core/syokai.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/save/save_store.h"
+#include "engine/world/world.h"
+#include "game/core/save_keys.h"
+
+namespace game {
+
+void Syokai::onSceneStart() {
+    engine::SaveStore& store = world().store();
+    const int wolves = wolfListLength();
+
+    store.writeInt(keys::Reload, 0);
+    WaitSpeed = 70;
+    Syote = store.readInt(keys::Syokai);
+
+    if (store.readInt(keys::Syokai) == 0) {
+        store.writeInt(keys::wolfKey(keys::Skin, 0), 1);
+        for (int n = 0; n < wolves; ++n) initialiseWolf(n);
+        store.writeInt(keys::WolfCount, wolves);
+        store.writeInt(keys::Syokai, 1);
+    }
+
+    count = store.readInt(keys::WolfCount);
+    if (count == wolves) return;
+    for (int n = count; n < wolves; ++n) initialiseWolf(n);
+    store.writeInt(keys::WolfCount, wolves);
+}
+
+// The number of wolves is the length of the speed list. Lists of unequal
+// length are a content mistake: rather than read past the end of a shorter
+// list, only the wolves all three lists describe are initialised.
+int Syokai::wolfListLength() {
+    const std::size_t wolves = std::min({SpeedList.size(), PowerList.size(), LifeList.size()});
+    if (wolves != SpeedList.size() || wolves != PowerList.size() || wolves != LifeList.size()) {
+        world().log().write("Syokai on \"" + object().name() + "\": SpeedList, PowerList and LifeList have " +
+                            std::to_string(SpeedList.size()) + ", " + std::to_string(PowerList.size()) + " and " +
+                            std::to_string(LifeList.size()) + " entries; initialising " + std::to_string(wolves) +
+                            " wolves");
+    }
+    return static_cast<int>(wolves);
+}
+
+void Syokai::initialiseWolf(int n) {
+    engine::SaveStore& store = world().store();
+    const auto i = static_cast<std::size_t>(n);
+    store.writeInt(keys::wolfKey(keys::Speed, n), SpeedList[i]);
+    store.writeInt(keys::wolfKey(keys::Power, n), PowerList[i]);
+    store.writeInt(keys::wolfKey(keys::Life, n), LifeList[i]);
+    store.writeInt(keys::wolfKey(keys::Level, n), 1);
+    world().log().write(std::to_string(store.readInt(keys::wolfKey(keys::Speed, n))));
+}
+
+}  // namespace game

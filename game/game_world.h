@@ -1,0 +1,26 @@
+// Wiring of the game on the engine: the registry of every component class
+// and a world with the game's systems, the same for the desktop build,
+// pawdo-sim, tests and benchmarks.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/content/component_registry.h"
+#include "engine/world/world.h"
+
+namespace game {
+
+// Every class a content file may name: the engine's parts and the game's components.
+const engine::ComponentRegistry& gameRegistry();
+
+struct GameWorldOptions {
+    std::filesystem::path contentDir;
+    std::filesystem::path dataDir;
+    std::uint32_t randomSeed = 1;
+};
+
+std::unique_ptr<engine::World> makeGameWorld(const GameWorldOptions& options);
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project builds with, when any is missing.
+# Uses sudo when not run as root. Safe to run again: it does nothing when
+# everything is there.
+set -euo pipefail
+
+PACKAGES=(
+  cmake g++ make pkg-config
+  nlohmann-json3-dev libsqlite3-dev libglm-dev
+  libbullet-dev librecast-dev
+  libsdl2-dev libsdl2-ttf-dev fonts-noto-cjk
+  libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for package in "${PACKAGES[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+SUDO=()
+if [[ $(id -u) -ne 0 ]]; then
+  SUDO=(sudo)
+fi
+echo "Installing: ${missing[*]}" >&2
+"${SUDO[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,435 @@
+// The save store on real SQLite files: values, reopening, crashes in the
+// middle of a tick, damaged files, failing commits and the data directory.
+#include "engine/save/save_store.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::SaveEntry;
+using engine::SaveStore;
+using engine::SqliteDatabase;
+
+// Runs `body` in a child process that ends with _exit(0) right after it, as a
+// crash would: no destructor runs, so nothing is committed or closed on the way out.
+void inChildProcess(const std::function<void(engine::DebugLog&)>& body) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        int code = 0;
+        try {
+            engine::DebugLog log;
+            body(log);
+        } catch (...) {
+            code = 1;  // never back into the test runner from the child
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+class SaveStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pawdo-save-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::unique_ptr<SaveStore> open() { return SaveStore::open(dir_, log_); }
+    std::filesystem::path file() const { return dir_ / "save.db"; }
+
+    // Names in the data directory that match `pattern`.
+    std::vector<std::string> namesMatching(const std::string& pattern) const {
+        std::vector<std::string> names;
+        for (const auto& item : std::filesystem::directory_iterator(dir_)) {
+            const std::string name = item.path().filename().string();
+            if (std::regex_match(name, std::regex(pattern))) names.push_back(name);
+        }
+        return names;
+    }
+
+    std::filesystem::path dir_;
+    engine::DebugLog log_;
+};
+
+TEST_F(SaveStoreTest, NeverWrittenKeysReadAsZeroAndEmpty) {
+    auto store = open();
+    EXPECT_EQ(store->readInt("Coins"), 0);
+    EXPECT_EQ(store->readText("Daily"), "");
+    EXPECT_TRUE(store->entries().empty());
+    EXPECT_FALSE(store->hasPendingWrites());
+    EXPECT_EQ(store->file(), file());
+    EXPECT_TRUE(std::filesystem::exists(file()));
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SaveStoreTest, OpenCreatesMissingDataDirectories) {
+    auto store = SaveStore::open(dir_ / "a" / "b", log_);
+    store->writeInt("Now", 1);
+    store->commit();
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "a" / "b" / "save.db"));
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SaveStoreTest, ReadsSeeWritesBeforeTheyAreCommitted) {
+    auto store = open();
+    store->writeInt("Coins", 30);
+    store->writeText("Daily", "2024/3/7");
+    EXPECT_TRUE(store->hasPendingWrites());
+    EXPECT_EQ(store->readInt("Coins"), 30);
+    EXPECT_EQ(store->readText("Daily"), "2024/3/7");
+    EXPECT_EQ(store->readInt("coins"), 0) << "keys are case-sensitive";
+}
+
+TEST_F(SaveStoreTest, CommittedValuesSurviveReopening) {
+    const std::vector<SaveEntry> written = {
+        {"Coins", INT32_MAX}, {"Daily", std::string("2024/12/31")}, {"Empty", std::string()},
+        {"Low", INT32_MIN},   {"Name", std::string("オオカミ")},    {"Now", 0},
+    };
+    {
+        auto store = open();
+        for (const SaveEntry& entry : written) {
+            if (const auto* number = std::get_if<std::int32_t>(&entry.value)) store->writeInt(entry.key, *number);
+            else store->writeText(entry.key, std::get<std::string>(entry.value));
+        }
+        store->commit();
+        EXPECT_FALSE(store->hasPendingWrites());
+    }
+    auto reopened = open();
+    const std::vector<SaveEntry> loaded = reopened->entries();
+    ASSERT_EQ(loaded.size(), written.size());
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        EXPECT_EQ(loaded[i].key, written[i].key);
+        EXPECT_EQ(loaded[i].value, written[i].value) << loaded[i].key;
+    }
+}
+
+TEST_F(SaveStoreTest, ClosingCommitsPendingWrites) {
+    open()->writeInt("Now", 4);
+    EXPECT_EQ(open()->readInt("Now"), 4);
+}
+
+TEST_F(SaveStoreTest, WritingTheOtherKindReplacesTheValue) {
+    {
+        auto store = open();
+        store->writeText("Daily", "2024/3/7");
+        store->writeInt("Daily", 5);
+        EXPECT_EQ(store->readInt("Daily"), 5);
+        EXPECT_EQ(store->readText("Daily"), "");
+        store->writeInt("Coins", 10);
+        store->commit();
+        store->writeText("Coins", "ten");
+        EXPECT_EQ(store->readInt("Coins"), 0);
+        EXPECT_EQ(store->readText("Coins"), "ten");
+    }
+    auto reopened = open();
+    const std::vector<SaveEntry> expected = {{"Coins", std::string("ten")}, {"Daily", 5}};
+    ASSERT_EQ(reopened->entries().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(reopened->entries()[i].key, expected[i].key);
+        EXPECT_EQ(reopened->entries()[i].value, expected[i].value);
+    }
+}
+
+TEST_F(SaveStoreTest, EntriesAreSortedByKeyBytes) {
+    auto store = open();
+    for (const char* key : {"b", "Skin10", "a", "Skin2", "B"}) store->writeInt(key, 1);
+    std::vector<std::string> keys;
+    for (const SaveEntry& entry : store->entries()) keys.push_back(entry.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"B", "Skin10", "Skin2", "a", "b"}));
+}
+
+TEST_F(SaveStoreTest, CommitWithoutWritesMakesNoSqliteCall) {
+    auto store = open();
+    const std::uint64_t atOpen = store->sqliteCallCount();
+    store->commit();
+    EXPECT_EQ(store->sqliteCallCount(), atOpen);
+
+    store->writeInt("Coins", 1);
+    store->commit();
+    const std::uint64_t afterWork = store->sqliteCallCount();
+    EXPECT_GT(afterWork, atOpen);
+    store->commit();
+    EXPECT_EQ(store->readInt("Coins"), 1);
+    EXPECT_EQ(store->sqliteCallCount(), afterWork) << "neither an idle commit nor a read touches SQLite";
+}
+
+TEST_F(SaveStoreTest, ACrashBeforeTheCommitKeepsNoneOfTheTicksWrites) {
+    inChildProcess([this](engine::DebugLog& log) {
+        auto store = SaveStore::open(dir_, log);
+        store->writeInt("Coins", 10);  // a cleared stage: coins and stage number together
+        store->writeInt("Now", 1);
+        store->commit();
+        store->writeInt("Coins", 20);  // the next clear dies after its first write
+        _exit(0);
+    });
+    auto store = open();
+    EXPECT_EQ(store->readInt("Coins"), 10);
+    EXPECT_EQ(store->readInt("Now"), 1);
+}
+
+TEST_F(SaveStoreTest, AKillDuringCommitsNeverSplitsATick) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(ready[0]);
+        try {
+            engine::DebugLog log;
+            auto store = SaveStore::open(dir_, log);
+            for (std::int32_t tick = 1;; ++tick) {
+                store->writeInt("Coins", tick * 10);
+                store->writeInt("Now", tick);
+                store->commit();
+                if (tick == 1 && write(ready[1], "x", 1) != 1) _exit(1);
+            }
+        } catch (...) {
+            _exit(1);
+        }
+    }
+    close(ready[1]);
+    char byte = 0;
+    const bool committed = read(ready[0], &byte, 1) == 1;  // false when the child died first
+    close(ready[0]);
+    if (committed) usleep(20000);  // let it commit for a while, then kill it wherever it is
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(committed);
+
+    auto store = open();
+    EXPECT_GE(store->readInt("Now"), 1);
+    EXPECT_EQ(store->readInt("Coins"), store->readInt("Now") * 10);
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+// A damaged save file, made by `damage` in the given path.
+struct DamageCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> damage;
+};
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const std::vector<DamageCase>& damageCases() {
+    static const std::vector<DamageCase> cases = {
+        {"garbage bytes",
+         [](const std::filesystem::path& file) { writeBytes(file, std::string(3000, '\x5a') + "not a database"); }},
+        {"a table of another shape, with the log of a crashed writer",
+         [](const std::filesystem::path& file) {
+             inChildProcess([&file](engine::DebugLog&) {
+                 SqliteDatabase db(file);
+                 db.exec("PRAGMA journal_mode = WAL");
+                 db.exec("CREATE TABLE save_values (name TEXT, amount INTEGER)");
+                 db.exec("INSERT INTO save_values VALUES ('Coins', 10)");
+                 _exit(0);  // dies holding the connection, so the log stays
+             });
+             ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+         }},
+        {"a value that does not fit its kind",
+         [](const std::filesystem::path& file) {
+             SqliteDatabase db(file);
+             db.exec("CREATE TABLE save_values (key TEXT PRIMARY KEY, kind TEXT, value)");
+             db.exec("INSERT INTO save_values VALUES ('Coins', 'int', 'lots')");
+         }},
+        {"a truncated file",
+         [](const std::filesystem::path& file) {
+             {
+                 engine::DebugLog log;
+                 auto store = SaveStore::open(file.parent_path(), log);
+                 for (int i = 0; i < 400; ++i) store->writeText("Key" + std::to_string(i), std::string(100, 'v'));
+             }
+             std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+         }},
+    };
+    return cases;
+}
+
+TEST_F(SaveStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
+    for (const DamageCase& damage : damageCases()) {
+        SCOPED_TRACE(damage.name);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        log_.clear();
+        damage.damage(file());
+        const std::string damagedBytes = readBytes(file());
+        const bool hadLog = std::filesystem::exists(file().string() + "-wal");
+        const std::string logBytes = hadLog ? readBytes(file().string() + "-wal") : "";
+
+        auto store = open();
+        const std::vector<std::string> moved = namesMatching(R"(save\.db\.damaged-\d{8}-\d{6})");
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_TRUE(readBytes(dir_ / moved[0]) == damagedBytes) << "kept as it was found";
+        if (hadLog) {
+            EXPECT_TRUE(readBytes(dir_ / (moved[0] + "-wal")) == logBytes);
+            EXPECT_TRUE(std::filesystem::exists(dir_ / (moved[0] + "-shm")));
+        }
+        ASSERT_EQ(log_.lines().size(), 1u);
+        EXPECT_NE(log_.lines()[0].find(file().string() + " is damaged"), std::string::npos) << log_.lines()[0];
+        EXPECT_NE(log_.lines()[0].find("moved to " + (dir_ / moved[0]).string()), std::string::npos) << log_.lines()[0];
+
+        EXPECT_TRUE(store->entries().empty());
+        store->writeInt("Coins", 7);
+        store.reset();
+        EXPECT_EQ(open()->readInt("Coins"), 7);
+        EXPECT_EQ(log_.lines().size(), 1u);
+    }
+}
+
+TEST_F(SaveStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirst) {
+    writeBytes(file(), std::string(2000, 'a'));
+    open();
+    writeBytes(file(), std::string(2000, 'b'));
+    open();
+    EXPECT_EQ(namesMatching(R"(save\.db\.damaged-\d{8}-\d{6}(-\d+)?)").size(), 2u);
+}
+
+TEST_F(SaveStoreTest, AFileOutOfReachIsLeftAloneAndTheGamePlaysOnInMemory) {
+    std::filesystem::create_directory(file());  // SQLite cannot open a directory
+    auto store = open();
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_NE(log_.lines()[0].find("cannot open " + file().string()), std::string::npos) << log_.lines()[0];
+    EXPECT_TRUE(std::filesystem::is_directory(file()));
+    EXPECT_TRUE(namesMatching("save\\.db\\.damaged.*").empty());
+
+    store->writeInt("Coins", 3);
+    store->commit();
+    EXPECT_EQ(store->readInt("Coins"), 3);
+    EXPECT_FALSE(store->hasPendingWrites());
+}
+
+TEST_F(SaveStoreTest, AFileThatCannotBeWrittenKeepsItsValuesForTheRun) {
+    open()->writeInt("Coins", 40);
+    SqliteDatabase reader(file());
+    reader.exec("PRAGMA journal_mode = DELETE");  // as an older file would be
+    reader.exec("BEGIN");
+    reader.queryText("SELECT count(*) FROM save_values");  // its read lock bars the switch to WAL
+
+    auto store = open();
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_NE(log_.lines()[0].find("cannot write to " + file().string()), std::string::npos) << log_.lines()[0];
+    EXPECT_EQ(store->readInt("Coins"), 40);
+    store->writeInt("Coins", 50);
+    store->commit();
+    EXPECT_EQ(store->readInt("Coins"), 50);
+    EXPECT_TRUE(namesMatching("save\\.db\\.damaged.*").empty());
+}
+
+TEST_F(SaveStoreTest, ADataDirectoryThatCannotBeMadeLeavesTheStoreInMemory) {
+    writeBytes(dir_ / "plain-file", "x");
+    auto store = SaveStore::open(dir_ / "plain-file" / "pawdo", log_);
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_NE(log_.lines()[0].find("cannot create"), std::string::npos) << log_.lines()[0];
+    store->writeText("Daily", "2024/1/1");
+    store->commit();
+    EXPECT_EQ(store->readText("Daily"), "2024/1/1");
+}
+
+// A run-time commit failure and how it ends: `block` makes commits fail,
+// `unblock` lets them through again.
+struct CommitFailureCase {
+    const char* name;
+    std::function<void(SaveStore&, std::unique_ptr<SqliteDatabase>&)> block;
+    std::function<void(SaveStore&, std::unique_ptr<SqliteDatabase>&)> unblock;
+};
+
+TEST_F(SaveStoreTest, AFailedCommitKeepsItsWritesForTheNextCommit) {
+    const std::vector<CommitFailureCase> cases = {
+        {"another connection holds the write lock",
+         [](SaveStore& store, std::unique_ptr<SqliteDatabase>& other) {
+             other = std::make_unique<SqliteDatabase>(store.file());
+             other->exec("BEGIN IMMEDIATE");
+         },
+         [](SaveStore&, std::unique_ptr<SqliteDatabase>& other) { other->exec("ROLLBACK"); }},
+        {"the disk is full",
+         [](SaveStore& store, std::unique_ptr<SqliteDatabase>&) {
+             const std::string pages = store.database().queryText("PRAGMA page_count");
+             store.database().exec("PRAGMA max_page_count = " + pages);
+         },
+         [](SaveStore& store, std::unique_ptr<SqliteDatabase>&) {
+             store.database().exec("PRAGMA max_page_count = 100000");
+         }},
+    };
+    for (const CommitFailureCase& failure : cases) {
+        SCOPED_TRACE(failure.name);
+        std::filesystem::remove_all(dir_);
+        log_.clear();
+        std::unique_ptr<SqliteDatabase> other;
+        {
+            auto store = open();
+            store->writeInt("Coins", 10);
+            store->commit();
+
+            failure.block(*store, other);
+            store->writeInt("Coins", 30);
+            store->writeText("Daily", std::string(20000, 'd'));  // needs new pages
+            store->commit();
+            store->commit();
+            EXPECT_TRUE(store->hasPendingWrites());
+            EXPECT_EQ(store->readInt("Coins"), 30);
+            ASSERT_EQ(log_.lines().size(), 1u) << "one line for a run of failed commits";
+            EXPECT_NE(log_.lines()[0].find("commit to " + file().string() + " failed"), std::string::npos)
+                << log_.lines()[0];
+
+            failure.unblock(*store, other);
+            store->commit();
+            EXPECT_FALSE(store->hasPendingWrites());
+            EXPECT_EQ(log_.lines().size(), 2u);
+        }
+        other.reset();
+        auto reopened = open();
+        EXPECT_EQ(reopened->readInt("Coins"), 30);
+        EXPECT_EQ(reopened->readText("Daily").size(), 20000u);
+    }
+}
+
+TEST_F(SaveStoreTest, ClosingWhileCommitsFailSaysWhatIsLost) {
+    auto store = open();
+    SqliteDatabase other(store->file());
+    other.exec("BEGIN IMMEDIATE");
+    store->writeInt("Coins", 5);
+    store.reset();
+    ASSERT_EQ(log_.lines().size(), 2u);
+    EXPECT_NE(log_.lines()[1].find("1 writes not saved"), std::string::npos) << log_.lines()[1];
+}
+
+TEST(DataDirTest, FollowsTheOverrideThenXdgThenHome) {
+    struct Case {
+        engine::DataDirEnvironment env;
+        std::filesystem::path expected;
+    };
+    const std::vector<Case> cases = {
+        {{"/data/pawdo-test", "/xdg", "/home/p"}, "/data/pawdo-test"},
+        {{"relative/dir", nullptr, nullptr}, "relative/dir"},
+        {{"", "/xdg", "/home/p"}, "/xdg/pawdo"},
+        {{nullptr, "", "/home/p"}, "/home/p/.local/share/pawdo"},
+        {{nullptr, "not/absolute", "/home/p"}, "/home/p/.local/share/pawdo"},
+        {{nullptr, nullptr, nullptr}, "pawdo-data"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::dataDirFor(c.env), c.expected);
+}
+
+}  // namespace
