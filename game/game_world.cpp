@@ -1,7 +1,20 @@
 #include "game/game_world.h"
 
+#include "engine/audio/install_audio.h"
 #include "engine/engine_classes.h"
+#include "engine/input/install_input.h"
+#include "engine/navigation/install_navigation.h"
+#include "engine/physics/install_physics.h"
+#include "engine/services/ads/install_ads.h"
+#include "engine/services/analytics/install_analytics.h"
+#include "engine/services/notifications/install_notifications.h"
+#include "engine/services/review/install_review.h"
+#include "game/audio/register_audio.h"
 #include "game/core/register_core.h"
+#include "game/home/register_home.h"
+#include "game/input/register_input.h"
+#include "game/objects/register_objects.h"
+#include "game/services/register_services.h"
 
 namespace game {
 
@@ -11,6 +24,11 @@ engine::ComponentRegistry buildRegistry() {
     engine::ComponentRegistry registry;
     engine::registerEngineClasses(registry);
     registerCoreClasses(registry);
+    registerAudioClasses(registry);
+    registerInputClasses(registry);
+    registerServicesClasses(registry);
+    registerHomeClasses(registry);
+    registerObjectsClasses(registry);
     return registry;
 }
 
@@ -27,7 +45,17 @@ std::unique_ptr<engine::World> makeGameWorld(const GameWorldOptions& options) {
     setup.dataDir = options.dataDir;
     setup.registry = &gameRegistry();
     setup.randomSeed = options.randomSeed;
-    return std::make_unique<engine::World>(std::move(setup));
+    auto world = std::make_unique<engine::World>(std::move(setup));
+    world->device().language = options.language;
+    engine::installPhysics(*world);
+    engine::installNavigation(*world);
+    engine::installInput(*world);
+    engine::installAudio(*world);
+    engine::installAdSimulator(*world);
+    engine::installAnalytics(*world, options.dataDir);
+    engine::installReviewStandIn(*world);
+    engine::installNotifications(*world);
+    return world;
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ struct GameWorldOptions {
     std::filesystem::path contentDir;
     std::filesystem::path dataDir;
     std::uint32_t randomSeed = 1;
+    engine::Language language = engine::Language::English;
 };
 
 std::unique_ptr<engine::World> makeGameWorld(const GameWorldOptions& options);

@@ -40,5 +40,12 @@ int intArg(const ScriptLine& line, std::size_t index);
 double numberArg(const ScriptLine& line, std::size_t index);
 
 void addCoreCommands(CommandTable& table);
+void addDeviceCommands(CommandTable& table);
+void addAudioCommands(CommandTable& table);
+void addAdsCommands(CommandTable& table);
+void addServicesCommands(CommandTable& table);
+
+// Every command above.
+void addAllCommands(CommandTable& table);
 
 }  // namespace sim

@@ -115,4 +115,12 @@ void addCoreCommands(CommandTable& table) {
     table.add({"dump", 0, 0, "dump", true, nullptr, dump});
 }
 
+void addAllCommands(CommandTable& table) {
+    addCoreCommands(table);
+    addDeviceCommands(table);
+    addAudioCommands(table);
+    addAdsCommands(table);
+    addServicesCommands(table);
+}
+
 }  // namespace sim

@@ -63,7 +63,7 @@ int run(const Options& options) {
     std::stringstream text;
     text << in.rdbuf();
     sim::CommandTable commands;
-    sim::addCoreCommands(commands);
+    sim::addAllCommands(commands);
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(options.dataDir);
     sim::Session session(options.contentDir, dataDir);

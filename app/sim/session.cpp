@@ -30,7 +30,8 @@ engine::World& Session::world() {
 
 void Session::start(const std::string& scene) {
     world_.reset();  // a second start rebuilds the app; the data directory stays
-    world_ = game::makeGameWorld({contentDir_, dataDir_, 1});
+    world_ = game::makeGameWorld({contentDir_, dataDir_, 1, language_});
+    if (date_) world_->device().clock.set(*date_);
     world_->log().addListener([this](const std::string& line) {
         debugLines_.push_back(line);
         emit({{"type", "debug"}, {"line", line}});
@@ -48,6 +49,16 @@ void Session::start(const std::string& scene) {
 void Session::steps(int count) {
     engine::World& w = world();
     for (int i = 0; i < count; ++i) w.tick(engine::Time::kPhysicsStep);
+}
+
+void Session::setLanguage(engine::Language language) {
+    language_ = language;
+    if (world_) world_->device().language = language;
+}
+
+void Session::setDate(const engine::LocalDateTime& when) {
+    date_ = when;
+    if (world_) world_->device().clock.set(when);
 }
 
 void Session::setKey(const std::string& key, const std::string& value) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     engine::World& world();
     void steps(int count);
 
+    // Device facts: kept for the next start too.
+    void setLanguage(engine::Language language);
+    void setDate(const engine::LocalDateTime& when);
+
     // Writes a key into the app's store, or before the first start into the
     // store the app will open.
     void setKey(const std::string& key, const std::string& value);
@@ -42,6 +47,8 @@ private:
     std::filesystem::path contentDir_;
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::World> world_;
+    engine::Language language_ = engine::Language::English;
+    std::optional<engine::LocalDateTime> date_;
     std::vector<std::string> debugLines_;  // every debug line since the script began, over restarts
     int failures_ = 0;
 };

@@ -50,7 +50,9 @@ struct SaveEntry {
 
 class SaveStore {
 public:
-    // Opens or creates `dir / "save.db"`, creating `dir` when missing.
+    // Opens or creates `dir / "save.db"`, creating `dir` when missing. Never
+    // fails: problems are logged and handled as described above. `log` must
+    // outlive the store.
     static std::unique_ptr<SaveStore> open(const std::filesystem::path& dir, DebugLog& log);
     // Commits what is pending, then closes.
     ~SaveStore();
@@ -72,9 +74,10 @@ public:
 
     // Every key with its value, sorted by key.
     std::vector<SaveEntry> entries() const;
-    // Calls into SQLite since open: an idle tick must not add any.
+    // Calls into SQLite through the store's database since it was opened:
+    // an idle tick must not add any.
     std::uint64_t sqliteCallCount() const { return database_->callCount(); }
-    // Where the store lives (also when it fell back to memory, see above).
+    // Where the store lives, or would live when it fell back to memory.
     const std::filesystem::path& file() const { return file_; }
     // The same database, for adapters that keep tables of their own in it.
     SqliteDatabase& database() { return *database_; }

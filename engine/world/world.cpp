@@ -32,6 +32,7 @@ World::~World() {
     for (SceneObject* object : objects_) markDestroyed(*object);
     flushDestroyed();
     systems_.clear();
+    ownedServices_.clear();
     store_->commit();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -95,6 +96,26 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
+    // Platform services (adverts, analytics, ...) by interface, so tests and
+    // the desktop build plug in their adapters. An adapter that also needs
+    // the tick's hooks is an EngineSystem and runs as one.
+    template <class Interface, class Impl>
+    Impl& addService(std::unique_ptr<Impl> impl) {
+        Impl& added = *impl;
+        services_[typeid(Interface)] = static_cast<Interface*>(&added);
+        if constexpr (std::is_base_of_v<EngineSystem, Impl>) {
+            systems_.push_back(std::move(impl));
+        } else {
+            ownedServices_.push_back(std::shared_ptr<Impl>(std::move(impl)));
+        }
+        return added;
+    }
+    template <class Interface>
+    Interface* service() const {
+        auto it = services_.find(typeid(Interface));
+        return it == services_.end() ? nullptr : static_cast<Interface*>(it->second);
+    }
+
     template <class T>
     T& addSystem(std::unique_ptr<T> system) {
         T& added = *system;
@@ -159,6 +180,8 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::vector<std::function<void(const std::string&)>> sceneListeners_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> classWide_;
+    std::unordered_map<std::type_index, void*> services_;
+    std::vector<std::shared_ptr<void>> ownedServices_;
 };
 
 

@@ -1,0 +1,8 @@
+// ads fill, ads delay, ads length, ads close.
+#include "app/sim/commands.h"
+
+namespace sim {
+
+void addAdsCommands(CommandTable& /*table*/) {}
+
+}  // namespace sim

@@ -1,0 +1,7 @@
+#include "engine/input/install_input.h"
+
+namespace engine {
+
+void installInput(World& /*world*/) {}
+
+}  // namespace engine

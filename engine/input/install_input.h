@@ -1,0 +1,14 @@
+// Input actions: the action asset, its bindings and the devices they read.
+// Set-up of the module: what a world needs to use it.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/content/component_registry.h"
+#include "engine/world/world.h"
+
+namespace engine {
+
+void installInput(World& world);
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/services/ads/install_ads.h"
+
+namespace engine {
+
+void installAdSimulator(World& /*world*/) {}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/services/review/install_review.h"
+
+namespace engine {
+
+void installReviewStandIn(World& /*world*/) {}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "game/objects/register_objects.h"
+
+namespace game {
+
+void registerObjectsClasses(engine::ComponentRegistry& /*registry*/) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/services/register_services.h"
+
+namespace game {
+
+void registerServicesClasses(engine::ComponentRegistry& /*registry*/) {}
+
+}  // namespace game
