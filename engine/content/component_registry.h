@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -48,20 +49,26 @@ class ClassBuilder {
 public:
     explicit ClassBuilder(ComponentClass& cls) : cls_(&cls) {}
 
-    template <class M>
-    ClassBuilder& field(std::string name, M T::*member) {
+    // `Owner` is T or a base of it, so inherited fields and operations register too.
+    template <class M, class Owner>
+    ClassBuilder& field(std::string name, M Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>);
         cls_->fields.push_back({std::move(name), FieldTraits<M>::kind,
                                 [member](Component& c, const FieldValue& v, const ReferenceResolver& r) {
                                     FieldTraits<M>::assign(static_cast<T&>(c).*member, v, r);
                                 }});
         return *this;
     }
-    ClassBuilder& operation(std::string name, void (T::*fn)()) {
+    template <class Owner>
+    ClassBuilder& operation(std::string name, void (Owner::*fn)()) {
+        static_assert(std::is_base_of_v<Owner, T>);
         cls_->operations.push_back(
             {std::move(name), false, [fn](Component& c, std::int32_t) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
-    ClassBuilder& operation(std::string name, void (T::*fn)(std::int32_t)) {
+    template <class Owner>
+    ClassBuilder& operation(std::string name, void (Owner::*fn)(std::int32_t)) {
+        static_assert(std::is_base_of_v<Owner, T>);
         cls_->operations.push_back(
             {std::move(name), true, [fn](Component& c, std::int32_t arg) { (static_cast<T&>(c).*fn)(arg); }});
         return *this;

@@ -301,17 +301,22 @@ void World::flushDestroyed() {
         std::erase_if(startQueue_, dead);
         std::erase_if(waitingForEnable_, dead);
         std::erase_if(objects_, [](const SceneObject* o) { return o->isDestroyed(); });
+        // Unlink from surviving parents before anything is deleted: a dying
+        // child must not look at its parent once that is gone.
+        for (SceneObject* object : dying) {
+            SceneObject* parent = object->parent_;
+            if (parent && !parent->destroyPending_) std::erase(parent->children_, object);
+        }
         for (SceneObject* object : dying) deleteObject(*object);
     }
 }
 
 void World::deleteObject(SceneObject& object) {
-    SceneObject* parent = object.parent_;
-    if (parent && !parent->destroyPending_) std::erase(parent->children_, &object);
-    Slot& slot = slots_[object.handle().index];
+    const std::uint32_t index = object.handle().index;
+    Slot& slot = slots_[index];
     slot.object.reset();
     if (++slot.generation == 0) slot.generation = 1;
-    freeSlots_.push_back(object.handle().index);
+    freeSlots_.push_back(index);
 }
 
 // --- scenes ------------------------------------------------------------------

@@ -1,0 +1,67 @@
+// Scene loading, template placing and the save-store cost of a tick.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/save/save_store.h"
+#include "game/game_world.h"
+#include "tests/support/test_components.h"
+
+namespace {
+
+// Loading the shipped Home scene (its file parsed once, as in play).
+void BM_LoadHomeScene(benchmark::State& state) {
+    testing_support::TempDir data;
+    auto world = game::makeGameWorld({PAWDO_CONTENT_DIR, data.path(), 1, engine::Language::English});
+    world->loadScene("Home");
+    for (auto _ : state) {
+        world->loadScene("Home");
+        world->runSceneStarts();
+    }
+}
+BENCHMARK(BM_LoadHomeScene)->Unit(benchmark::kMicrosecond);
+
+// Placing a template of 200 objects, each with a component and its fields.
+void BM_PlaceTemplateOf200Objects(benchmark::State& state) {
+    testing_support::TestWorld world;
+    world->loadScene("Other");
+    world->place("Grid200", {0, 0, 0}, engine::kIdentityRotation);
+    for (auto _ : state) {
+        engine::SceneObject& placed = world->place("Grid200", {0, 0, 0}, engine::kIdentityRotation);
+        state.PauseTiming();
+        world->destroy(placed);
+        world.tick();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = 200;
+}
+BENCHMARK(BM_PlaceTemplateOf200Objects)->Unit(benchmark::kMicrosecond);
+
+// A tick of the Home scene that writes nothing must not call SQLite.
+void BM_TickWithoutWrites(benchmark::State& state) {
+    testing_support::TempDir data;
+    auto world = game::makeGameWorld({PAWDO_CONTENT_DIR, data.path(), 1, engine::Language::English});
+    world->loadScene("Home");
+    world->tick(engine::Time::kPhysicsStep);
+    const std::uint64_t callsBefore = world->store().sqliteCallCount();
+    for (auto _ : state) world->tick(engine::Time::kPhysicsStep);
+    const std::uint64_t calls = world->store().sqliteCallCount() - callsBefore;
+    state.counters["sqlite_calls"] = static_cast<double>(calls);
+    if (calls != 0) state.SkipWithError("a tick without writes called SQLite");
+}
+BENCHMARK(BM_TickWithoutWrites)->Unit(benchmark::kMicrosecond);
+
+// A tick whose components wrote 10 keys: the commit at its end.
+void BM_TickWithTenWrites(benchmark::State& state) {
+    testing_support::TempDir data;
+    auto world = game::makeGameWorld({PAWDO_CONTENT_DIR, data.path(), 1, engine::Language::English});
+    world->loadScene("Home");
+    int value = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 10; ++k) world->store().writeInt("Bench" + std::to_string(k), ++value);
+        world->tick(engine::Time::kPhysicsStep);
+    }
+}
+BENCHMARK(BM_TickWithTenWrites)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
