@@ -21,6 +21,33 @@ void BM_LoadHomeScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadHomeScene)->Unit(benchmark::kMicrosecond);
 
+// The same, reading and parsing the file every time (a cold load).
+void BM_LoadHomeSceneFromFile(benchmark::State& state) {
+    testing_support::TempDir data;
+    auto world = game::makeGameWorld({PAWDO_CONTENT_DIR, data.path(), 1, engine::Language::English});
+    for (auto _ : state) {
+        world->releaseUnusedResources();
+        world->loadScene("Home");
+        world->runSceneStarts();
+    }
+}
+BENCHMARK(BM_LoadHomeSceneFromFile)->Unit(benchmark::kMicrosecond);
+
+// Placing the 200-object template, reading and parsing its file every time.
+void BM_PlaceTemplateOf200ObjectsFromFile(benchmark::State& state) {
+    testing_support::TestWorld world;
+    world->loadScene("Other");
+    for (auto _ : state) {
+        world->releaseUnusedResources();
+        engine::SceneObject& placed = world->place("Grid200", {0, 0, 0}, engine::kIdentityRotation);
+        state.PauseTiming();
+        world->destroy(placed);
+        world.tick();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PlaceTemplateOf200ObjectsFromFile)->Unit(benchmark::kMicrosecond);
+
 // Placing a template of 200 objects, each with a component and its fields.
 void BM_PlaceTemplateOf200Objects(benchmark::State& state) {
     testing_support::TestWorld world;

@@ -183,7 +183,10 @@ private:
             const std::string fieldPlace = place + "/" + it.key();
             const FieldInfo* field = spec.cls->field(it.key());
             if (!field) fail(fieldPlace, "unknown field \"" + it.key() + "\" of class \"" + className + "\"");
-            spec.fields.push_back({field, fieldValue(field->kind, it.value(), fieldPlace), fieldPlace});
+            FieldValue value = fieldValue(field->kind, it.value(), fieldPlace);
+            if (field->check)
+                if (const std::string problem = field->check(value); !problem.empty()) fail(fieldPlace, problem);
+            spec.fields.push_back({field, std::move(value), fieldPlace});
         }
         return spec;
     }
@@ -291,10 +294,12 @@ private:
 };
 
 Json readJson(const std::string& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError(path, "", "cannot read the file");
+    std::stringstream text;
+    text << in.rdbuf();
     try {
-        return Json::parse(in);
+        return Json::parse(text.str());
     } catch (const Json::parse_error& e) {
         throw ContentError(path, "", std::string("not valid JSON (") + e.what() + ")");
     }

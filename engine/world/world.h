@@ -17,6 +17,7 @@
 #include "engine/content/content_library.h"
 #include "engine/device/debug_log.h"
 #include "engine/device/device.h"
+#include "engine/render/render_settings.h"
 #include "engine/scene/object_ref.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/engine_system.h"
@@ -49,6 +50,9 @@ public:
     SceneObject* find(std::string_view name) const;
     SceneObject* findWithTag(std::string_view tag) const;
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    // Among every object, hidden ones included (tools ask whether an object
+    // exists but is hidden); an object being destroyed is not found.
+    SceneObject* findIncludingHidden(std::string_view name) const;
     // Deferred to the end of the current step; the object takes no further steps.
     void destroy(SceneObject& object);
     // The object (moved to the top of the tree) survives scene loads.
@@ -84,6 +88,7 @@ public:
     SaveStore& store() { return *store_; }
     DebugLog& log() { return log_; }
     Device& device() { return device_; }
+    RenderSettings& renderSettings() { return renderSettings_; }
     ContentLibrary& content() { return content_; }
     const ComponentRegistry& registry() const { return *registry_; }
 
@@ -159,6 +164,7 @@ private:
     DebugLog log_;
     std::unique_ptr<SaveStore> store_;  // committed at the end of every tick
     Device device_;
+    RenderSettings renderSettings_;
     Time time_;
     SceneFader fader_;
     std::string sceneName_;
