@@ -1,15 +1,23 @@
 #include "engine/engine_classes.h"
 
+#include "engine/animation/install_animation.h"
 #include "engine/audio/install_audio.h"
+#include "engine/camera/install_camera.h"
 #include "engine/navigation/install_navigation.h"
 #include "engine/physics/install_physics.h"
+#include "engine/render/mesh.h"
+#include "engine/ui/install_ui.h"
 
 namespace engine {
 
 void registerEngineClasses(ComponentRegistry& registry) {
+    registerAnimationParts(registry);
     registerAudioParts(registry);
+    registerCameraParts(registry);
     registerPhysicsParts(registry);
+    registerRenderParts(registry);
     registerNavigationParts(registry);
+    registerUiParts(registry);
 }
 
 }  // namespace engine

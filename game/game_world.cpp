@@ -1,10 +1,12 @@
 #include "game/game_world.h"
 
+#include "engine/animation/install_animation.h"
 #include "engine/audio/install_audio.h"
 #include "engine/engine_classes.h"
 #include "engine/input/install_input.h"
 #include "engine/navigation/install_navigation.h"
 #include "engine/physics/install_physics.h"
+#include "engine/routines/install_routines.h"
 #include "engine/services/ads/install_ads.h"
 #include "engine/services/analytics/install_analytics.h"
 #include "engine/services/notifications/install_notifications.h"
@@ -51,8 +53,10 @@ std::unique_ptr<engine::World> makeGameWorld(const GameWorldOptions& options) {
     engine::installNavigation(*world);
     engine::installInput(*world);
     engine::installAudio(*world);
+    engine::installAnimation(*world);
     engine::installAdSimulator(*world);
     engine::installAnalytics(*world, options.dataDir);
+    engine::installRoutines(*world);
     engine::installReviewStandIn(*world);
     engine::installNotifications(*world);
     return world;

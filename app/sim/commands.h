@@ -44,6 +44,8 @@ void addDeviceCommands(CommandTable& table);
 void addAudioCommands(CommandTable& table);
 void addAdsCommands(CommandTable& table);
 void addServicesCommands(CommandTable& table);
+void addInputCommands(CommandTable& table);
+void addUiCommands(CommandTable& table);
 
 // Every command above.
 void addAllCommands(CommandTable& table);

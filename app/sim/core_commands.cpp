@@ -121,6 +121,8 @@ void addAllCommands(CommandTable& table) {
     addAudioCommands(table);
     addAdsCommands(table);
     addServicesCommands(table);
+    addInputCommands(table);
+    addUiCommands(table);
 }
 
 }  // namespace sim

@@ -9,6 +9,8 @@
 
 #include "app/sim/commands.h"
 #include "app/sim/runner.h"
+#include "engine/animation/controller_library.h"
+#include "engine/audio/validate_sounds.h"
 #include "engine/content/content_library.h"
 #include "engine/save/data_dir.h"
 #include "game/game_world.h"
@@ -48,7 +50,11 @@ bool parseOptions(int argc, char** argv, Options& options) {
 
 int validate(const Options& options) {
     engine::ContentLibrary library(options.contentDir, game::gameRegistry());
-    const std::vector<std::string> problems = library.validateAll();
+    std::vector<std::string> problems = library.validateAll();
+    for (std::string& problem : engine::validateSounds(options.contentDir, game::gameRegistry()))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : engine::validateControllers(options.contentDir))
+        problems.push_back(std::move(problem));
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     std::printf("%s\n", problems.empty() ? "content is valid" : "content has problems");
     return problems.empty() ? 0 : 1;

@@ -31,6 +31,7 @@ engine::World& Session::world() {
 void Session::start(const std::string& scene) {
     world_.reset();  // a second start rebuilds the app; the data directory stays
     world_ = game::makeGameWorld({contentDir_, dataDir_, 1, language_});
+    for (const auto& [name, apply] : appSettings_) apply(*world_);
     if (date_) world_->device().clock.set(*date_);
     world_->log().addListener([this](const std::string& line) {
         debugLines_.push_back(line);
@@ -59,6 +60,11 @@ void Session::setLanguage(engine::Language language) {
 void Session::setDate(const engine::LocalDateTime& when) {
     date_ = when;
     if (world_) world_->device().clock.set(when);
+}
+
+void Session::keepAppSetting(const std::string& name, std::function<void(engine::World&)> apply) {
+    if (world_) apply(*world_);
+    appSettings_[name] = std::move(apply);
 }
 
 void Session::setKey(const std::string& key, const std::string& value) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +34,11 @@ public:
     void setLanguage(engine::Language language);
     void setDate(const engine::LocalDateTime& when);
 
+    // A setting of the app's services (advert fill, ...): applied now when the
+    // app runs, and to every app a later start builds before its scene loads.
+    // Given again under the same name, it replaces the earlier one.
+    void keepAppSetting(const std::string& name, std::function<void(engine::World&)> apply);
+
     // Writes a key into the app's store, or before the first start into the
     // store the app will open.
     void setKey(const std::string& key, const std::string& value);
@@ -49,6 +56,7 @@ private:
     std::unique_ptr<engine::World> world_;
     engine::Language language_ = engine::Language::English;
     std::optional<engine::LocalDateTime> date_;
+    std::map<std::string, std::function<void(engine::World&)>> appSettings_;
     std::vector<std::string> debugLines_;  // every debug line since the script began, over restarts
     int failures_ = 0;
 };

@@ -1,8 +1,27 @@
 #include "engine/audio/install_audio.h"
 
+#include "engine/audio/audio_output.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+
 namespace engine {
 
-void installAudio(World& /*world*/) {}
-void registerAudioParts(ComponentRegistry& /*registry*/) {}
+void installAudio(World& world) {
+    world.addSystem(std::make_unique<Mixer>(world.content().root() / "sounds"));
+    // Headless until a desktop build puts its device in place of this one.
+    world.addService<AudioOutput>(std::make_unique<NullAudioOutput>());
+}
+
+void registerAudioParts(ComponentRegistry& registry) {
+    registry.add<AudioSource>("AudioSource")
+        .field("clip", &AudioSource::clip)
+        .field("loop", &AudioSource::loop)
+        .field("volume", &AudioSource::volume)
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .operation("play", &AudioSource::play)
+        .operation("pause", &AudioSource::pause)
+        .operation("unPause", &AudioSource::unPause)
+        .operation("stop", &AudioSource::stop);
+}
 
 }  // namespace engine

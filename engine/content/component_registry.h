@@ -23,6 +23,9 @@ struct FieldInfo {
     std::string name;
     FieldKind kind;
     std::function<void(Component&, const FieldValue&, const ReferenceResolver&)> assign;
+    // For a text that names one of a fixed set of choices: what is wrong with
+    // the value a file gives ("" when it will do), checked when the file is read.
+    std::function<std::string(const FieldValue&)> check;
 };
 
 struct OperationInfo {
@@ -53,10 +56,14 @@ public:
     template <class M, class Owner>
     ClassBuilder& field(std::string name, M Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>);
-        cls_->fields.push_back({std::move(name), FieldTraits<M>::kind,
-                                [member](Component& c, const FieldValue& v, const ReferenceResolver& r) {
-                                    FieldTraits<M>::assign(static_cast<T&>(c).*member, v, r);
-                                }});
+        FieldInfo info{std::move(name), FieldTraits<M>::kind,
+                       [member](Component& c, const FieldValue& v, const ReferenceResolver& r) {
+                           FieldTraits<M>::assign(static_cast<T&>(c).*member, v, r);
+                       },
+                       nullptr};
+        if constexpr (requires(const FieldValue& v) { FieldTraits<M>::problem(v); })
+            info.check = [](const FieldValue& v) { return FieldTraits<M>::problem(v); };
+        cls_->fields.push_back(std::move(info));
         return *this;
     }
     template <class Owner>

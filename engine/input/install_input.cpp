@@ -1,7 +1,11 @@
 #include "engine/input/install_input.h"
 
+#include <memory>
+
+#include "engine/input/input_system.h"
+
 namespace engine {
 
-void installInput(World& /*world*/) {}
+void installInput(World& world) { world.addService<InputSystem>(std::make_unique<InputSystem>()); }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+// Adds the input system (the devices and the actions' tick) as a service.
 void installInput(World& world);
 
 }  // namespace engine

@@ -1,12 +1,18 @@
 // Colliders: the shapes of scene objects for physics, triggers and the
-// navigation mesh. A collider without a rigid body on its object is static
-// scenery (moved only by components, and then synced as a kinematic body).
+// navigation mesh. What the physics makes of a collider depends on its
+// object: with a rigid body it is part of that body; with a character
+// mover it goes where the mover goes; otherwise it is scenery, static until
+// a component moves its object and then synced as a kinematic body.
+// A collider takes part while its object is shown and it is enabled.
 #pragma once
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class RigidBody;
+class PhysicsSystem;
 
 enum class ColliderShape { Box, Sphere, Capsule };
 
@@ -16,6 +22,18 @@ public:
     Vec3 center{0, 0, 0};  // in the object's own space
 
     virtual ColliderShape shape() const = 0;
+    // True for a character mover's own capsule.
+    virtual bool isMover() const { return false; }
+
+    // The rigid body on this collider's object, or nullptr.
+    RigidBody* attachedRigidBody() const;
+    // Solid, and on an object with neither a rigid body nor a character
+    // mover: what the navigation mesh and the physics treat as scenery.
+    bool isScenery() const;
+
+    void onShown() override;
+    void onHidden() override;
+    void onDestroy() override;
 };
 
 class BoxCollider : public Collider {

@@ -1,8 +1,51 @@
 #include "engine/physics/install_physics.h"
 
+#include <memory>
+
+#include "engine/physics/character_mover.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/rigid_body.h"
+
 namespace engine {
 
-void installPhysics(World& /*world*/) {}
-void registerPhysicsParts(ComponentRegistry& /*registry*/) {}
+void installPhysics(World& world) { world.addSystem(std::make_unique<PhysicsSystem>(world)); }
+
+void registerPhysicsParts(ComponentRegistry& registry) {
+    registry.add<BoxCollider>("BoxCollider")
+        .field("isTrigger", &BoxCollider::isTrigger)
+        .field("center", &BoxCollider::center)
+        .field("size", &BoxCollider::size);
+    registry.add<SphereCollider>("SphereCollider")
+        .field("isTrigger", &SphereCollider::isTrigger)
+        .field("center", &SphereCollider::center)
+        .field("radius", &SphereCollider::radius);
+    registry.add<CapsuleCollider>("CapsuleCollider")
+        .field("isTrigger", &CapsuleCollider::isTrigger)
+        .field("center", &CapsuleCollider::center)
+        .field("radius", &CapsuleCollider::radius)
+        .field("height", &CapsuleCollider::height)
+        .field("direction", &CapsuleCollider::direction);
+    registry.add<RigidBody>("RigidBody")
+        .field("mass", &RigidBody::mass)
+        .field("drag", &RigidBody::drag)
+        .field("angularDrag", &RigidBody::angularDrag)
+        .field("friction", &RigidBody::friction)
+        .field("bounciness", &RigidBody::bounciness)
+        .field("useGravity", &RigidBody::useGravity)
+        .field("isKinematic", &RigidBody::isKinematic)
+        .field("freezePositionX", &RigidBody::freezePositionX)
+        .field("freezePositionY", &RigidBody::freezePositionY)
+        .field("freezePositionZ", &RigidBody::freezePositionZ)
+        .field("freezeRotationX", &RigidBody::freezeRotationX)
+        .field("freezeRotationY", &RigidBody::freezeRotationY)
+        .field("freezeRotationZ", &RigidBody::freezeRotationZ)
+        .operation("wakeUp", &RigidBody::wakeUp);
+    registry.add<CharacterMover>("CharacterMover")
+        .field("center", &CharacterMover::center)
+        .field("radius", &CharacterMover::radius)
+        .field("height", &CharacterMover::height)
+        .field("skinWidth", &CharacterMover::skinWidth);
+}
 
 }  // namespace engine

@@ -83,6 +83,12 @@ std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
     return found;
 }
 
+SceneObject* World::findIncludingHidden(std::string_view name) const {
+    for (SceneObject* object : objects_)
+        if (object->live_ && !object->isDestroyed() && object->name() == name) return object;
+    return nullptr;
+}
+
 void World::destroy(SceneObject& object) { markDestroyed(object); }
 
 void World::keepAlive(SceneObject& object) {

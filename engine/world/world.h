@@ -61,6 +61,9 @@ public:
     SceneObject& place(std::string_view templateName, const Vec3& position, const Quat& rotation,
                        SceneObject* parent = nullptr);
     std::size_t objectCount() const { return objects_.size(); }
+    // Every object in creation order, hidden ones and ones being destroyed
+    // included (engine systems that gather scenery walk it).
+    const std::vector<SceneObject*>& objects() const { return objects_; }
 
     // --- scenes ---
     // Replaces the scene at once; use at a safe point (start-up, tools). Components

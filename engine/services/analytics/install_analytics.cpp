@@ -1,7 +1,17 @@
 #include "engine/services/analytics/install_analytics.h"
 
+#include "engine/services/analytics/analytics_file.h"
+
 namespace engine {
 
-void installAnalytics(World& /*world*/, const std::filesystem::path& /*dataDir*/) {}
+JsonLinesAnalytics& installAnalytics(World& world, const std::filesystem::path& dataDir) {
+    return world.addService<Analytics>(std::make_unique<JsonLinesAnalytics>(dataDir / kAnalyticsFileName, world.log()));
+}
+
+AnalyticsRecord* analyticsRecord(World& world) {
+    Analytics* service = world.service<Analytics>();
+    if (auto* adapter = dynamic_cast<JsonLinesAnalytics*>(service)) return &adapter->record();
+    return dynamic_cast<AnalyticsRecord*>(service);
+}
 
 }  // namespace engine

@@ -1,7 +1,16 @@
 #include "engine/services/notifications/install_notifications.h"
 
+#include "engine/save/save_store.h"
+
 namespace engine {
 
-void installNotifications(World& /*world*/) {}
+StoredNotifications& installNotifications(World& world) {
+    return world.addService<LocalNotifications>(
+        std::make_unique<StoredNotifications>(world.store().database(), world.device().clock, world.log()));
+}
+
+StoredNotifications* storedNotifications(World& world) {
+    return dynamic_cast<StoredNotifications*>(world.service<LocalNotifications>());
+}
 
 }  // namespace engine

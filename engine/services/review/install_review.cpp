@@ -2,6 +2,10 @@
 
 namespace engine {
 
-void installReviewStandIn(World& /*world*/) {}
+ReviewStandIn& installReviewStandIn(World& world) {
+    return world.addService<ReviewService>(std::make_unique<ReviewStandIn>());
+}
+
+ReviewStandIn* reviewStandIn(World& world) { return dynamic_cast<ReviewStandIn*>(world.service<ReviewService>()); }
 
 }  // namespace engine

@@ -1,0 +1,126 @@
+// press, expect-shown, expect-hidden, expect-text, expect-colour, expect-page:
+// the UI as a script sees it, by object name.
+#include <cmath>
+#include <cstdio>
+
+#include "app/sim/commands.h"
+#include "engine/ui/paged_scroll.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+namespace sim {
+
+namespace {
+
+constexpr double kColourTolerance = 0.001;
+
+// The shown object of that name, else a hidden one; fails when there is none.
+engine::SceneObject& objectNamed(Session& session, const std::string& name) {
+    engine::World& world = session.world();
+    if (engine::SceneObject* shown = world.find(name)) return *shown;
+    if (engine::SceneObject* hidden = world.findIncludingHidden(name)) return *hidden;
+    throw CommandFailed("no object named \"" + name + "\"");
+}
+
+template <class Part>
+Part& partOf(engine::SceneObject& object, const char* partName) {
+    auto* part = object.getComponent<Part>();
+    if (!part) throw CommandFailed("object \"" + object.name() + "\" has no " + partName);
+    return *part;
+}
+
+void press(Session& session, const ScriptLine& line) {
+    const std::string& name = line.args[0];
+    engine::SceneObject& object = objectNamed(session, name);
+    const std::string cannot = "cannot press \"" + name + "\": ";
+    if (!object.isShown()) throw CommandFailed(cannot + "it is hidden");
+    auto& button = partOf<engine::UiButton>(object, "UiButton");
+    if (!button.interactable) throw CommandFailed(cannot + "the button is not interactable");
+    if (!button.enabled) throw CommandFailed(cannot + "the button is disabled");
+    if (session.world().isCovered()) throw CommandFailed(cannot + "the game is covered (an advert is showing)");
+    button.press();
+}
+
+void expectShown(Session& session, const ScriptLine& line, bool wantShown) {
+    const bool shown = objectNamed(session, line.args[0]).isShown();
+    if (shown != wantShown) session.expectationFailed(line, wantShown ? "shown" : "hidden", shown ? "shown" : "hidden");
+}
+
+// Scripts write a line break in an expected text as \n (and a backslash as \\).
+std::string unescape(const std::string& written) {
+    std::string text;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const bool escape = written[i] == '\\' && i + 1 < written.size();
+        if (escape && written[i + 1] == 'n') text += '\n', ++i;
+        else if (escape && written[i + 1] == '\\') text += '\\', ++i;
+        else text += written[i];
+    }
+    return text;
+}
+
+std::string escape(const std::string& text) {
+    std::string written;
+    for (char c : text) {
+        if (c == '\n') written += "\\n";
+        else if (c == '\\') written += "\\\\";
+        else written += c;
+    }
+    return written;
+}
+
+void expectText(Session& session, const ScriptLine& line) {
+    const auto& text = partOf<engine::UiText>(objectNamed(session, line.args[0]), "UiText");
+    if (text.text != unescape(line.args[1])) session.expectationFailed(line, line.args[1], escape(text.text));
+}
+
+std::string describe(const engine::Colour& c) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%g %g %g %g", static_cast<double>(c.r), static_cast<double>(c.g),
+                  static_cast<double>(c.b), static_cast<double>(c.a));
+    return buffer;
+}
+
+// The colour of the object's text, or else of its image.
+const engine::Colour& colourOf(engine::SceneObject& object) {
+    if (const auto* text = object.getComponent<engine::UiText>()) return text->colour;
+    if (const auto* image = object.getComponent<engine::UiImage>()) return image->colour;
+    throw CommandFailed("object \"" + object.name() + "\" has no UiText or UiImage");
+}
+
+void expectColour(Session& session, const ScriptLine& line) {
+    const engine::Colour& actual = colourOf(objectNamed(session, line.args[0]));
+    const float channels[] = {actual.r, actual.g, actual.b, actual.a};
+    bool matches = true;
+    for (std::size_t i = 0; i < 4; ++i)
+        matches = matches && std::abs(static_cast<double>(channels[i]) - numberArg(line, i + 1)) <= kColourTolerance;
+    if (!matches)
+        session.expectationFailed(line, line.args[1] + " " + line.args[2] + " " + line.args[3] + " " + line.args[4],
+                                  describe(actual));
+}
+
+void expectPage(Session& session, const ScriptLine& line) {
+    const auto& scroll = partOf<engine::UiPagedScroll>(objectNamed(session, line.args[0]), "UiPagedScroll");
+    const int actual = scroll.currentPage();
+    if (actual != intArg(line, 1)) session.expectationFailed(line, line.args[1], std::to_string(actual));
+}
+
+void checkColourArgs(const ScriptLine& line) {
+    for (std::size_t i = 1; i <= 4; ++i) numberArg(line, i);
+}
+
+}  // namespace
+
+void addUiCommands(CommandTable& table) {
+    table.add({"press", 1, 1, "press NAME", true, nullptr, press});
+    table.add({"expect-shown", 1, 1, "expect-shown NAME", true, nullptr,
+               [](Session& s, const ScriptLine& line) { expectShown(s, line, true); }});
+    table.add({"expect-hidden", 1, 1, "expect-hidden NAME", true, nullptr,
+               [](Session& s, const ScriptLine& line) { expectShown(s, line, false); }});
+    table.add({"expect-text", 2, 2, "expect-text NAME \"TEXT\" (\\n for a line break)", true, nullptr, expectText});
+    table.add({"expect-colour", 5, 5, "expect-colour NAME R G B A", true, checkColourArgs, expectColour});
+    table.add({"expect-page", 2, 2, "expect-page NAME PAGE", true, [](const ScriptLine& l) { intArg(l, 1); },
+               expectPage});
+}
+
+}  // namespace sim

@@ -1,0 +1,78 @@
+// What sound costs: synthesizing the game's clips (once per world, and
+// only when a sound device listens), a frame of mixing for a device, and a
+// headless frame, which makes no samples at all.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_output.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip.h"
+#include "engine/audio/sound_definition.h"
+#include "engine/save/save_store.h"
+#include "game/game_world.h"
+
+namespace {
+
+const std::filesystem::path soundsDir = std::filesystem::path(PAWDO_CONTENT_DIR) / "sounds";
+
+void BM_SynthesizeClip(benchmark::State& state, const char* name) {
+    const engine::SoundDefinition definition =
+        engine::readSoundDefinition(soundsDir / (std::string(name) + ".json"), name);
+    for (auto _ : state) {
+        const engine::Clip clip(definition);
+        benchmark::DoNotOptimize(clip.samples().data());
+    }
+}
+BENCHMARK_CAPTURE(BM_SynthesizeClip, MainTheme, "MainTheme")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SynthesizeClip, StageTheme, "StageTheme")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SynthesizeClip, Coin, "Coin")->Unit(benchmark::kMicrosecond);
+
+struct DeviceStandIn : engine::AudioOutput {
+    bool wantsSamples() const override { return true; }
+    int sampleRate() const override { return 48000; }
+    void submit(std::span<const float> samples) override { benchmark::DoNotOptimize(samples.data()); }
+};
+
+class TempDataDir {
+public:
+    TempDataDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pawdo-audio-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~TempDataDir() {
+        if (!path_.empty()) std::filesystem::remove_all(path_);
+    }
+    TempDataDir(const TempDataDir&) = delete;
+    TempDataDir& operator=(const TempDataDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The home screen with the main music, the stage music and the running
+// sound playing: one 0.02 s frame each iteration.
+void BM_AudioFrame(benchmark::State& state) {
+    const bool device = state.range(0) != 0;
+    TempDataDir dir;
+    auto world = game::makeGameWorld({PAWDO_CONTENT_DIR, dir.path(), 1, engine::Language::English});
+    if (device) world->addService<engine::AudioOutput>(std::make_unique<DeviceStandIn>());
+    world->loadScene("Home");
+    world->runSceneStarts();
+    const std::vector<engine::AudioSource*> sources =
+        world->find("BGMManager")->getComponents<engine::AudioSource>();
+    sources.at(8)->play();
+    sources.at(9)->play();
+    for (auto _ : state) world->tick(engine::Time::kPhysicsStep);
+    state.SetLabel(device ? "with a sound device" : "headless");
+}
+BENCHMARK(BM_AudioFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,310 @@
+#include "engine/animation/controller_parser.h"
+
+#include <fstream>
+#include <initializer_list>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/content_error.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+const char* jsonTypeName(const Json& j) {
+    if (j.is_null()) return "null";
+    if (j.is_boolean()) return "true/false";
+    if (j.is_number_integer()) return "an integer";
+    if (j.is_number()) return "a number";
+    if (j.is_string()) return "a text";
+    if (j.is_array()) return "a list";
+    return "an object";
+}
+
+const char* typeName(ParameterType type) {
+    switch (type) {
+        case ParameterType::Bool: return "a bool";
+        case ParameterType::Int: return "an integer";
+        case ParameterType::Trigger: return "a trigger";
+    }
+    return "?";
+}
+
+std::string at(const std::string& place, std::size_t index) { return place + "/" + std::to_string(index); }
+
+class ControllerParser {
+public:
+    explicit ControllerParser(std::string path) : path_(std::move(path)) {}
+
+    Controller parse(const Json& root, const std::string& name) {
+        controller_.name = name;
+        controller_.file = path_;
+        if (!root.is_object()) fail("", "the file must hold a JSON object");
+        checkKeys(root, "", {"parameters", "layers"});
+        parseParameters(member(root, "", "parameters"), "/parameters");
+        const Json& layers = list(member(root, "", "layers"), "/layers", "a list of layers");
+        if (layers.empty()) fail("/layers", "needs at least one layer");
+        for (std::size_t i = 0; i < layers.size(); ++i) controller_.layers.push_back(parseLayer(layers[i], at("/layers", i)));
+        return std::move(controller_);
+    }
+
+private:
+    // --- reading values ------------------------------------------------------
+
+    [[noreturn]] void fail(const std::string& place, const std::string& problem) const {
+        throw ContentError(path_, place, problem);
+    }
+
+    const Json& member(const Json& j, const std::string& place, const char* key) const {
+        auto it = j.find(key);
+        if (it == j.end()) fail(place, std::string("missing \"") + key + "\"");
+        return *it;
+    }
+
+    void checkKeys(const Json& j, const std::string& place, std::initializer_list<const char*> allowed) const {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool known = false;
+            for (const char* key : allowed) known = known || it.key() == key;
+            if (!known) fail(place + "/" + it.key(), "unknown key \"" + it.key() + "\"");
+        }
+    }
+
+    const Json& object(const Json& j, const std::string& place, const char* what) const {
+        if (!j.is_object()) fail(place, std::string("needs ") + what + ", got " + jsonTypeName(j));
+        return j;
+    }
+
+    const Json& list(const Json& j, const std::string& place, const char* what) const {
+        if (!j.is_array()) fail(place, std::string("needs ") + what + ", got " + jsonTypeName(j));
+        return j;
+    }
+
+    std::string name(const Json& j, const std::string& place) const {
+        if (!j.is_string()) fail(place, std::string("needs a text, got ") + jsonTypeName(j));
+        std::string value = j.get<std::string>();
+        if (value.empty()) fail(place, "needs a name, got an empty text");
+        return value;
+    }
+
+    bool boolean(const Json& j, const std::string& place) const {
+        if (!j.is_boolean()) fail(place, std::string("needs true or false, got ") + jsonTypeName(j));
+        return j.get<bool>();
+    }
+
+    float number(const Json& j, const std::string& place) const {
+        if (!j.is_number()) fail(place, std::string("needs a number, got ") + jsonTypeName(j));
+        return j.get<float>();
+    }
+
+    float atLeastZero(const Json& j, const std::string& place) const {
+        const float value = number(j, place);
+        if (value < 0) fail(place, "needs a number of 0 or more");
+        return value;
+    }
+
+    std::int32_t integer(const Json& j, const std::string& place) const {
+        if (!j.is_number_integer()) fail(place, std::string("needs an integer, got ") + jsonTypeName(j));
+        const auto value = j.get<std::int64_t>();
+        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+            fail(place, "the integer does not fit in 32 bits");
+        return static_cast<std::int32_t>(value);
+    }
+
+    std::vector<float> numbers(const Json& j, const std::string& place, std::size_t count, const char* what) const {
+        if (!j.is_array() || j.size() != count) fail(place, std::string("needs ") + what + ", got " + jsonTypeName(j));
+        std::vector<float> values;
+        for (std::size_t i = 0; i < count; ++i) values.push_back(number(j[i], at(place, i)));
+        return values;
+    }
+
+    // --- parameters ----------------------------------------------------------
+
+    void parseParameters(const Json& j, const std::string& place) {
+        list(j, place, "a list of parameters");
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            ParameterSpec spec = parseParameter(j[i], at(place, i));
+            if (controller_.findParameter(spec.name))
+                fail(at(place, i) + "/name", "a second parameter named \"" + spec.name + "\"");
+            controller_.parameters.push_back(std::move(spec));
+        }
+    }
+
+    ParameterSpec parseParameter(const Json& j, const std::string& place) const {
+        object(j, place, "a parameter object");
+        checkKeys(j, place, {"name", "type", "default"});
+        ParameterSpec spec;
+        spec.name = name(member(j, place, "name"), place + "/name");
+        const std::string type = name(member(j, place, "type"), place + "/type");
+        if (type == "bool") spec.type = ParameterType::Bool;
+        else if (type == "int") spec.type = ParameterType::Int;
+        else if (type == "trigger") spec.type = ParameterType::Trigger;
+        else fail(place + "/type", "unknown parameter type \"" + type + "\" (bool, int or trigger)");
+        if (auto it = j.find("default"); it != j.end()) {
+            const std::string valuePlace = place + "/default";
+            if (spec.type == ParameterType::Trigger) fail(valuePlace, "a trigger has no default");
+            spec.defaultValue = spec.type == ParameterType::Bool ? boolean(*it, valuePlace) : integer(*it, valuePlace);
+        }
+        return spec;
+    }
+
+    // --- layers and states -----------------------------------------------------
+
+    LayerSpec parseLayer(const Json& j, const std::string& place) {
+        object(j, place, "a layer object");
+        checkKeys(j, place, {"name", "states", "anyState"});
+        LayerSpec layer;
+        if (auto it = j.find("name"); it != j.end()) layer.name = name(*it, place + "/name");
+        const std::string statesPlace = place + "/states";
+        const Json& states = list(member(j, place, "states"), statesPlace, "a list of states");
+        if (states.empty()) fail(statesPlace, "needs at least one state");
+        // States first, so transitions may name states further down the list.
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            StateSpec state = parseState(states[i], at(statesPlace, i));
+            if (findState(layer, state.clip)) fail(at(statesPlace, i) + "/clip", "a second state with the clip \"" + state.clip + "\"");
+            layer.states.push_back(std::move(state));
+        }
+        for (std::size_t i = 0; i < states.size(); ++i)
+            layer.states[i].transitions = parseTransitions(states[i], at(statesPlace, i), layer, false);
+        layer.anyState = parseTransitions(j, place, layer, true);
+        return layer;
+    }
+
+    static std::optional<std::size_t> findState(const LayerSpec& layer, const std::string& clip) {
+        for (std::size_t i = 0; i < layer.states.size(); ++i)
+            if (layer.states[i].clip == clip) return i;
+        return std::nullopt;
+    }
+
+    StateSpec parseState(const Json& j, const std::string& place) {
+        object(j, place, "a state object");
+        checkKeys(j, place, {"clip", "length", "loop", "pose", "transitions"});
+        StateSpec state;
+        state.clip = name(member(j, place, "clip"), place + "/clip");
+        state.length = atLeastZero(member(j, place, "length"), place + "/length");
+        if (auto it = j.find("loop"); it != j.end()) state.loop = boolean(*it, place + "/loop");
+        if (state.loop && state.length <= 0) fail(place + "/length", "a looping clip needs a length above 0");
+        if (auto it = j.find("pose"); it != j.end()) state.pose = parsePose(*it, place + "/pose");
+        return state;
+    }
+
+    Pose parsePose(const Json& j, const std::string& place) {
+        object(j, place, "a pose object");
+        checkKeys(j, place, {"offset", "scale", "alpha", "position", "rotation"});
+        Pose pose;
+        if (auto it = j.find("offset"); it != j.end()) {
+            auto v = numbers(*it, place + "/offset", 2, "a 2D vector");
+            pose.offset = {v[0], v[1]};
+        }
+        if (auto it = j.find("scale"); it != j.end()) pose.scale = atLeastZero(*it, place + "/scale");
+        if (auto it = j.find("alpha"); it != j.end()) {
+            pose.alpha = number(*it, place + "/alpha");
+            if (pose.alpha < 0 || pose.alpha > 1) fail(place + "/alpha", "needs a number from 0 to 1");
+        }
+        if (auto it = j.find("position"); it != j.end()) {
+            auto v = numbers(*it, place + "/position", 3, "a 3D vector");
+            pose.position = {v[0], v[1], v[2]};
+            controller_.drivesTransform = true;
+        }
+        if (auto it = j.find("rotation"); it != j.end()) {
+            auto v = numbers(*it, place + "/rotation", 3, "a 3D vector");
+            pose.rotation = {v[0], v[1], v[2]};
+            controller_.drivesTransform = true;
+        }
+        return pose;
+    }
+
+    // --- transitions -----------------------------------------------------------
+
+    std::vector<Transition> parseTransitions(const Json& owner, const std::string& ownerPlace, const LayerSpec& layer,
+                                             bool anyState) const {
+        const char* key = anyState ? "anyState" : "transitions";
+        std::vector<Transition> transitions;
+        auto it = owner.find(key);
+        if (it == owner.end()) return transitions;
+        const std::string place = ownerPlace + "/" + key;
+        list(*it, place, "a list of transitions");
+        for (std::size_t i = 0; i < it->size(); ++i)
+            transitions.push_back(parseTransition((*it)[i], at(place, i), layer, anyState));
+        return transitions;
+    }
+
+    Transition parseTransition(const Json& j, const std::string& place, const LayerSpec& layer, bool anyState) const {
+        object(j, place, "a transition object");
+        if (anyState) checkKeys(j, place, {"to", "when", "duration", "toSelf"});
+        else checkKeys(j, place, {"to", "when", "exitTime", "duration"});
+        Transition transition;
+        const std::string target = name(member(j, place, "to"), place + "/to");
+        const auto index = findState(layer, target);
+        if (!index) fail(place + "/to", "no state \"" + target + "\" in this layer");
+        transition.target = *index;
+        if (auto it = j.find("when"); it != j.end()) {
+            list(*it, place + "/when", "a list of conditions");
+            for (std::size_t i = 0; i < it->size(); ++i)
+                transition.conditions.push_back(parseCondition((*it)[i], at(place + "/when", i)));
+        }
+        if (auto it = j.find("exitTime"); it != j.end()) transition.exitTime = atLeastZero(*it, place + "/exitTime");
+        if (auto it = j.find("duration"); it != j.end()) transition.duration = atLeastZero(*it, place + "/duration");
+        if (auto it = j.find("toSelf"); it != j.end()) transition.toSelf = boolean(*it, place + "/toSelf");
+        // Without either the transition would fire on every update.
+        if (transition.conditions.empty() && !transition.exitTime)
+            fail(place, anyState ? "an any-state transition needs a condition" : "a transition needs a condition or an exit time");
+        return transition;
+    }
+
+    Condition parseCondition(const Json& j, const std::string& place) const {
+        object(j, place, "a condition object");
+        checkKeys(j, place, {"param", "equals", "notEquals", "greater", "less"});
+        const std::string paramName = name(member(j, place, "param"), place + "/param");
+        const auto index = controller_.findParameter(paramName);
+        if (!index) fail(place + "/param", "no parameter \"" + paramName + "\"");
+        const ParameterSpec& param = controller_.parameters[*index];
+        Condition condition;
+        condition.parameter = *index;
+        if (j.size() == 1) {
+            if (param.type != ParameterType::Trigger)
+                fail(place, "\"" + paramName + "\" is " + typeName(param.type) + " and needs a comparison");
+            return condition;
+        }
+        if (j.size() > 2) fail(place, "needs one comparison only");
+        if (param.type == ParameterType::Trigger)
+            fail(place, "\"" + paramName + "\" is a trigger: name it without a comparison");
+        const auto compared = std::next(j.begin(), j.begin().key() == "param" ? 1 : 0);
+        const std::string key = compared.key();
+        const std::string valuePlace = place + "/" + key;
+        if (key == "equals") condition.comparison = Comparison::Equals;
+        else if (key == "notEquals") condition.comparison = Comparison::NotEquals;
+        else if (key == "greater") condition.comparison = Comparison::Greater;
+        else condition.comparison = Comparison::Less;
+        if (param.type == ParameterType::Bool) {
+            if (key != "equals") fail(valuePlace, "\"" + paramName + "\" is a bool: compare it with \"equals\"");
+            condition.value = boolean(*compared, valuePlace);
+        } else {
+            condition.value = integer(*compared, valuePlace);
+        }
+        return condition;
+    }
+
+    std::string path_;
+    Controller controller_;
+};
+
+Json readJson(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw ContentError(path, "", "cannot read the file");
+    try {
+        return Json::parse(in);
+    } catch (const Json::parse_error& e) {
+        throw ContentError(path, "", std::string("not valid JSON (") + e.what() + ")");
+    }
+}
+
+}  // namespace
+
+Controller parseControllerFile(const std::string& path, const std::string& name) {
+    return ControllerParser(path).parse(readJson(path), name);
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+// Inside of the animation module: a controller file's JSON to a checked
+// Controller. Every problem is a ContentError naming the file and the JSON
+// path ("/layers/0/states/2/transitions/0/to: no state \"C_Runn\"").
+#pragma once
+
+#include <string>
+
+#include "engine/animation/controller.h"
+
+namespace engine {
+
+Controller parseControllerFile(const std::string& path, const std::string& name);
+
+}  // namespace engine

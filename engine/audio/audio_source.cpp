@@ -1,0 +1,70 @@
+#include "engine/audio/audio_source.h"
+
+#include <cmath>
+
+#include "engine/audio/mixer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/world/world.h"
+
+namespace engine {
+
+void AudioSource::play() {
+    if (!isCreated() || !enabled || !object().isShown()) return;
+    resolveClip();
+    playing_ = true;
+    paused_ = false;
+    position_ = 0;
+}
+
+void AudioSource::pause() {
+    if (!playing_) return;
+    playing_ = false;
+    paused_ = true;
+}
+
+void AudioSource::unPause() {
+    if (!paused_) return;
+    paused_ = false;
+    playing_ = true;
+}
+
+void AudioSource::stop() {
+    playing_ = false;
+    paused_ = false;
+    position_ = 0;
+}
+
+void AudioSource::advance(double seconds) {
+    if (!playing_) return;
+    position_ += seconds;
+    const double end = length();
+    if (position_ < end) return;
+    if (!loop) stop();
+    else position_ = end > 0 ? std::fmod(position_, end) : 0.0;
+}
+
+void AudioSource::onCreate() {
+    mixer_ = world().system<Mixer>();
+    if (mixer_) mixer_->attach(*this);
+    resolveClip();  // a missing clip shows up in the log when the scene loads
+}
+
+void AudioSource::onShown() {
+    if (playOnAwake) play();
+}
+
+void AudioSource::onHidden() { stop(); }
+
+void AudioSource::onDestroy() {
+    if (mixer_) mixer_->detach(*this);
+    mixer_ = nullptr;
+}
+
+// The clip is looked up again when code has changed the name since.
+void AudioSource::resolveClip() {
+    if (clip_ && resolved_ == clip) return;
+    resolved_ = clip;
+    clip_ = mixer_ && !clip.empty() ? mixer_->clips().clip(clip, world().log()) : nullptr;
+}
+
+}  // namespace engine

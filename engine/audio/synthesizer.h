@@ -1,0 +1,18 @@
+// Turns a sound definition into mono samples. The length is known from the
+// definition alone, so a source can keep time without the samples being made.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/audio/sound_definition.h"
+
+namespace engine {
+
+// Seconds a clip of this definition lasts (for a looping score: one loop).
+double clipSeconds(const SoundDefinition& definition);
+// Sample frames at `rate`; synthesize makes exactly this many.
+std::size_t clipFrames(const SoundDefinition& definition, int rate);
+std::vector<float> synthesize(const SoundDefinition& definition, int rate);
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+// Asset-wide checks of an action asset's definition: names that lookups
+// rely on are given and unique, and every id is given and unique.
+#pragma once
+
+#include <string>
+
+#include "engine/input/input_binding.h"
+
+namespace engine {
+
+// Throws InputAssetError at the first problem.
+void checkAssetNamesAndIds(const InputActionAssetDefinition& asset, const std::string& source);
+
+}  // namespace engine

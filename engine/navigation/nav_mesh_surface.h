@@ -1,0 +1,28 @@
+// Marks the part of a scene the navigation mesh is built from. Without a
+// shown surface the whole scene's scenery counts; with one or more, only the
+// scenery under surface objects, for the agent size of the first surface.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/navigation/nav_mesh_settings.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class NavMeshSurface : public Component {
+public:
+    float agentRadius = NavMeshSettings{}.agentRadius;
+    float agentHeight = NavMeshSettings{}.agentHeight;
+    float maxClimb = NavMeshSettings{}.maxClimb;
+    float maxSlope = NavMeshSettings{}.maxSlope;
+    float cellSize = NavMeshSettings{}.cellSize;
+    std::int32_t maxCells = NavMeshSettings{}.maxCells;
+    float cellHeight = NavMeshSettings{}.cellHeight;
+
+    NavMeshSettings settings() const {
+        return {agentRadius, agentHeight, maxClimb, maxSlope, cellSize, maxCells, cellHeight};
+    }
+};
+
+}  // namespace engine

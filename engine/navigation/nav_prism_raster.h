@@ -1,0 +1,17 @@
+// Inside of the navigation module: fills the voxel columns an upright solid
+// covers, from its bottom to its top, with its top as walkable ground.
+#pragma once
+
+#include <Recast.h>
+
+#include <vector>
+
+#include "engine/navigation/nav_geometry.h"
+
+namespace engine {
+
+// Every column the outline touches counts, so thin walls never fall between
+// cell centres. False when Recast runs out of memory.
+bool rasterizePrisms(rcContext& ctx, const std::vector<NavPrism>& prisms, rcHeightfield& field, int mergeClimb);
+
+}  // namespace engine

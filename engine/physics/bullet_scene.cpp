@@ -1,0 +1,73 @@
+#include "engine/physics/bullet_scene.h"
+
+#include "engine/physics/collision_groups.h"
+#include "engine/physics/physics_body.h"
+
+namespace engine {
+
+namespace {
+
+struct WakeCallback : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* co = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!co->isStaticOrKinematicObject()) co->activate(true);
+        return true;
+    }
+};
+
+}  // namespace
+
+bool BulletScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+        return false;
+    const PhysicsBody* first = bodyOf(static_cast<btCollisionObject*>(a->m_clientObject));
+    const PhysicsBody* second = bodyOf(static_cast<btCollisionObject*>(b->m_clientObject));
+    return !first || !second || first->object != second->object;
+}
+
+BulletScene::BulletScene()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get())) {
+    world_->setGravity(gravity_);
+    // Scenery that never moves keeps its bounds; what moves is updated by
+    // Bullet (awake bodies) or by the sync (everything moved by hand).
+    world_->setForceUpdateAllAabbs(false);
+    world_->getPairCache()->setOverlapFilterCallback(&filter_);
+}
+
+BulletScene::~BulletScene() {
+    // Bodies belong to the physics scene, which removes them first.
+    world_.reset();
+}
+
+void BulletScene::add(btCollisionObject& co, int group) {
+    if (btRigidBody* rigid = btRigidBody::upcast(&co)) {
+        world_->addRigidBody(rigid, group, groups::maskOf(group));
+    } else {
+        world_->addCollisionObject(&co, group, groups::maskOf(group));
+    }
+}
+
+void BulletScene::remove(btCollisionObject& co) { world_->removeCollisionObject(&co); }
+
+void BulletScene::wakeAround(const btVector3& aabbMin, const btVector3& aabbMax) {
+    WakeCallback wake;
+    broadphase_->aabbTest(aabbMin, aabbMax, wake);
+}
+
+void BulletScene::forgetTriggerContacts() {
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+        const PhysicsBody* a = bodyOf(manifold->getBody0());
+        const PhysicsBody* b = bodyOf(manifold->getBody1());
+        if ((a && a->isTrigger()) || (b && b->isTrigger())) manifold->clearManifold();
+    }
+}
+
+void BulletScene::step(float seconds) { world_->stepSimulation(seconds, 1, seconds); }
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/physics/collider.h"
+
+#include "engine/physics/character_mover.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+RigidBody* Collider::attachedRigidBody() const { return object().getComponent<RigidBody>(); }
+
+bool Collider::isScenery() const {
+    return !isTrigger && !isMover() && !attachedRigidBody() && !object().getComponent<CharacterMover>();
+}
+
+// Without an installed physics system (bare test worlds) colliders are data only.
+void Collider::onShown() {
+    if (PhysicsSystem* physics = PhysicsSystem::of(world())) physics->partShown(*this);
+}
+
+void Collider::onHidden() {
+    if (PhysicsSystem* physics = PhysicsSystem::of(world())) physics->partHidden(*this);
+}
+
+void Collider::onDestroy() {
+    if (PhysicsSystem* physics = PhysicsSystem::of(world())) physics->partDestroyed(*this);
+}
+
+}  // namespace engine

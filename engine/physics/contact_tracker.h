@@ -1,0 +1,72 @@
+// Turns the contacts Bullet found in a step into notices: trigger overlaps
+// diffed against the previous step (entered, stays, left) and solid
+// contacts that began this step (a collision for each side). Colliders that
+// leave the simulation are forgotten at once; their overlaps end with a
+// left notice that waits to be sent.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/physics/physics_notices.h"
+
+class btCollisionDispatcher;
+class btPersistentManifold;
+
+namespace engine {
+
+class Collider;
+struct PhysicsBody;
+
+// Two colliders, the one made first as `a`.
+struct ColliderPair {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    friend bool operator==(const ColliderPair&, const ColliderPair&) = default;
+};
+
+struct TriggerEvents {
+    std::vector<ColliderPair> left, entered, stays;
+};
+
+// A contact that began: what each side is told.
+struct ContactBegan {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    Collision toA, toB;
+};
+
+class ContactTracker {
+public:
+    // Reads this step's contact manifolds. Events are replaced, not added to.
+    void update(btCollisionDispatcher& dispatcher, TriggerEvents& triggers, std::vector<ContactBegan>& began);
+    // The collider left the simulation (hidden, disabled, destroyed).
+    void forget(const Collider& collider);
+    // Overlaps ended by forget, in the order they ended; empties the list.
+    std::vector<ColliderPair> takeEnded();
+    bool hasEnded() const { return !ended_.empty(); }
+    std::size_t overlapCount() const { return overlaps_.size(); }
+
+private:
+    struct Touch {
+        ColliderPair pair;
+        const btPersistentManifold* manifold = nullptr;
+        const PhysicsBody* bodyA = nullptr;  // the body of pair.a
+        const PhysicsBody* bodyB = nullptr;
+        bool aIsBody0 = true;
+    };
+
+    void read(btCollisionDispatcher& dispatcher);
+    void diffTriggers(TriggerEvents& triggers);
+    void diffTouches(std::vector<ContactBegan>& began);
+
+    std::vector<ColliderPair> overlaps_;  // at the last step, sorted
+    std::vector<ColliderPair> touching_;  // at the last step, sorted
+    std::vector<ColliderPair> ended_;
+    // This step's findings, kept to reuse their memory.
+    std::vector<ColliderPair> foundOverlaps_;
+    std::vector<Touch> foundTouches_;
+    std::vector<ColliderPair> nowTouching_;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// Hands physics notices to the components of an object. Only components
+// that take steps hear them (started, enabled, object shown and not being
+// destroyed); a component may hide or destroy things while it is told.
+#pragma once
+
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/physics_notices.h"
+
+namespace engine {
+
+class SceneObject;
+
+enum class TriggerNotice { Entered, Stays, Left };
+
+// To both sides of the pair, each with the other collider.
+void tellPair(TriggerNotice notice, const ColliderPair& pair);
+void tellCollision(const ContactBegan& contact);
+void tellMoverHit(SceneObject& object, const MoverHit& hit);
+
+}  // namespace engine

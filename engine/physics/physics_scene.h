@@ -1,0 +1,83 @@
+// The inside of the physics system: the bodies of the shown objects, the
+// Bullet world they live in and the contact state between steps.
+//   physics_scene.cpp   bodies coming and going with their objects' parts
+//   physics_step.cpp    the physics step: sync, simulate, write back, notices
+//   physics_parts.cpp   what rigid bodies and character movers ask of it
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/bullet_scene.h"
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/physics_body.h"
+#include "engine/physics/physics_system.h"
+#include "engine/scene/object_ref.h"
+
+namespace engine {
+
+class PhysicsScene {
+public:
+    explicit PhysicsScene(World& world);
+    ~PhysicsScene();
+    PhysicsScene(const PhysicsScene&) = delete;
+    PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+    // --- parts coming and going (physics_scene.cpp) ---
+    void partShown(Component& part);
+    void partHidden(Component& part);
+    void partDestroyed(Component& part);
+    void setUnloading(bool unloading) { unloading_ = unloading; }
+    PhysicsCounts counts() const;
+
+    // --- the step (physics_step.cpp) ---
+    void step();
+
+    // --- rigid bodies and movers (physics_parts.cpp) ---
+    PhysicsBody* bodyOf(const RigidBody& body);
+    PhysicsBody* bodyOf(const CharacterMover& mover);
+    void move(CharacterMover& mover, const Vec3& displacement);
+    bool isGrounded(const CharacterMover& mover);
+
+private:
+    struct Watched {
+        ObjectRef object;
+        const Collider* collider = nullptr;
+    };
+
+    // physics_scene.cpp
+    void flushDirty(const SceneObject* evenIfUnstarted = nullptr);
+    bool readyToBuild(const SceneObject& object) const;
+    void rebuild(SceneObject& object);
+    void buildBodies(SceneObject& object);
+    void addBody(std::unique_ptr<PhysicsBody> body);
+    void removeBodiesOf(const SceneObject& object);
+    void removeBody(PhysicsBody& body);
+    void colliderGone(const Collider& collider);
+    void sendEndedOverlaps();
+
+    // physics_step.cpp
+    void watchToggles();
+    void syncFromTransforms();
+    void syncPlaced(PhysicsBody& body);
+    void syncDynamic(PhysicsBody& body);
+    void settle(PhysicsBody& body);
+    void pushMoversOut();
+    void writeBack();
+    void sendNotices();
+
+    World& world_;
+    BulletScene bullet_;  // declared before the bodies: they leave it before it goes
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    std::unordered_map<const SceneObject*, std::vector<PhysicsBody*>> byObject_;
+    std::vector<ObjectRef> dirty_;     // objects whose bodies are to be rebuilt
+    std::vector<Watched> disabled_;    // shown colliders left out while disabled
+    ContactTracker contacts_;
+    TriggerEvents triggerEvents_;
+    std::vector<ContactBegan> began_;
+    bool unloading_ = false;
+    bool sending_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+// The physics system's part of one physics step, after every component's
+// own step: bodies follow their transforms, movers are pushed out of what
+// moved into them, Bullet steps, dynamic bodies write their poses back, and
+// the trigger and collision notices go out.
+#include <cassert>
+
+#include "engine/physics/body_factory.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/mover_motion.h"
+#include "engine/physics/notice_delivery.h"
+#include "engine/physics/physics_scene.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene_object.h"
+#include "engine/world/time.h"
+#include "engine/world/world.h"
+
+namespace engine {
+
+namespace {
+
+// A kinematic body is still for one step (Bullet then sees its velocity
+// drop to zero) before it is put to sleep with the scenery.
+constexpr int kStillStepsBeforeSleep = 2;
+
+}  // namespace
+
+void PhysicsScene::step() {
+    flushDirty();
+    watchToggles();
+    flushDirty();
+    syncFromTransforms();
+    pushMoversOut();
+    bullet_.forgetTriggerContacts();
+    bullet_.step(Time::kPhysicsStep);
+    writeBack();
+    sendNotices();
+}
+
+// Colliders switched off or on, and rigid bodies switched to or from
+// kinematic, rebuild their object's bodies.
+void PhysicsScene::watchToggles() {
+    for (const auto& body : bodies_) {
+        bool changed = body->rigidBody && body->rigidBody->isKinematic != body->kinematic;
+        for (const Collider* collider : body->colliders) {
+            if (collider->enabled) continue;
+            colliderGone(*collider);
+            changed = true;
+        }
+        if (changed) dirty_.push_back(body->object->ref());
+    }
+    for (const Watched& watched : disabled_)
+        if (watched.object && watched.collider->enabled) dirty_.push_back(watched.object);
+}
+
+void PhysicsScene::syncFromTransforms() {
+    for (const auto& body : bodies_) {
+        if (body->isDynamic()) {
+            syncDynamic(*body);
+        } else {
+            syncPlaced(*body);
+            if (body->rigidBody) body->rigidBody->takeForce();  // a kinematic body takes no forces
+        }
+    }
+}
+
+// Scenery, triggers, kinematic bodies and movers go where their objects are.
+void PhysicsScene::syncPlaced(PhysicsBody& body) {
+    const Pose pose = readPose(*body.object);
+    if (pose == body.lastPose) {
+        settle(body);
+        return;
+    }
+    body.lastPose = pose;
+    body.co->setWorldTransform(body.bodyTransform(pose));
+    btRigidBody* rigid = body.rigid();
+    if (rigid && body.kind != BodyKind::Mover) {
+        if (!body.kinematic) {
+            // Scenery that moves becomes kinematic, so Bullet gives it the
+            // velocity that pushes and carries the bodies it touches.
+            const int flags = rigid->getCollisionFlags();
+            rigid->setCollisionFlags((flags | btCollisionObject::CF_KINEMATIC_OBJECT) & ~btCollisionObject::CF_STATIC_OBJECT);
+            body.kinematic = true;
+        }
+        rigid->forceActivationState(ACTIVE_TAG);
+        rigid->setDeactivationTime(0.0f);
+        body.stillSteps = 0;
+    }
+    bullet_.world().updateSingleAabb(body.co.get());
+}
+
+void PhysicsScene::settle(PhysicsBody& body) {
+    btRigidBody* rigid = body.rigid();
+    if (!body.kinematic || body.kind == BodyKind::Mover || !rigid) return;
+    if (body.stillSteps >= kStillStepsBeforeSleep || ++body.stillSteps < kStillStepsBeforeSleep) return;
+    rigid->setLinearVelocity(btVector3(0, 0, 0));
+    rigid->setAngularVelocity(btVector3(0, 0, 0));
+    rigid->setActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsScene::syncDynamic(PhysicsBody& body) {
+    btRigidBody& rigid = *body.rigid();
+    RigidBody& part = *body.rigidBody;
+    const Pose pose = readPose(*body.object);
+    if (pose != body.lastPose) {
+        // A component placed the object: the body jumps there, keeping its velocity.
+        body.lastPose = pose;
+        const btTransform where = body.bodyTransform(pose);
+        rigid.setWorldTransform(where);
+        rigid.setInterpolationWorldTransform(where);
+        rigid.activate(true);
+        bullet_.world().updateSingleAabb(&rigid);
+    }
+    if (settingsOf(part) != body.settings) {
+        applySettings(body, bullet_.gravity(), world_.log());
+        rigid.activate(true);
+    }
+    const Vec3 force = part.takeForce();
+    if (force != Vec3(0.0f)) {
+        rigid.applyCentralForce(toBt(force));
+        rigid.activate(true);
+    }
+    body.velocityBeforeStep = toVec3(rigid.getLinearVelocity());
+}
+
+void PhysicsScene::pushMoversOut() {
+    for (const auto& body : bodies_) {
+        if (body->kind != BodyKind::Mover) continue;
+        const Vec3 push = pushMoverOut(bullet_, *body);
+        if (push == Vec3(0.0f)) continue;
+        body->object->transform().setPosition(body->lastPose.position + push);
+        body->lastPose = readPose(*body->object);
+    }
+}
+
+void PhysicsScene::writeBack() {
+    for (const auto& body : bodies_) {
+        if (!body->isDynamic() || !body->co->isActive()) continue;
+        const Pose pose = body->objectPose(body->co->getWorldTransform());
+        Transform& transform = body->object->transform();
+        transform.setPosition(pose.position);
+        transform.setRotation(pose.rotation);
+        // Read back, so that float round trips through a parent do not look
+        // like a component moving the object.
+        body->lastPose = readPose(*body->object);
+    }
+}
+
+void PhysicsScene::sendNotices() {
+    // The events are only rewritten here; what a component does while it is
+    // told (hiding, moving, destroying) changes the tracker, not them, and
+    // the colliders named stay alive until the step ends.
+    contacts_.update(bullet_.dispatcher(), triggerEvents_, began_);
+    sendEndedOverlaps();
+    for (const ColliderPair& pair : triggerEvents_.left) tellPair(TriggerNotice::Left, pair);
+    for (const ColliderPair& pair : triggerEvents_.entered) tellPair(TriggerNotice::Entered, pair);
+    for (const ColliderPair& pair : triggerEvents_.stays) tellPair(TriggerNotice::Stays, pair);
+    for (const ContactBegan& contact : began_) tellCollision(contact);
+    sendEndedOverlaps();
+}
+
+}  // namespace engine

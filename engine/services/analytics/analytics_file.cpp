@@ -1,0 +1,50 @@
+#include "engine/services/analytics/analytics_file.h"
+
+#include <chrono>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+AnalyticsLine parseLine(const std::string& text, const std::filesystem::path& file, int number) {
+    const std::string place = file.string() + " line " + std::to_string(number);
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw AnalyticsFileError(place + ": not JSON (" + e.what() + ")");
+    }
+    if (!json.is_object() || !json.contains("time") || !json["time"].is_number_integer() || !json.contains("name") ||
+        !json["name"].is_string())
+        throw AnalyticsFileError(place + ": expected {\"time\": integer, \"name\": text}");
+    return {json["time"].get<std::int64_t>(), json["name"].get<std::string>()};
+}
+
+}  // namespace
+
+std::int64_t wallClockMillis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string formatAnalyticsLine(const AnalyticsLine& line) {
+    nlohmann::ordered_json json;
+    json["time"] = line.time;
+    json["name"] = line.name;
+    return json.dump();
+}
+
+std::vector<AnalyticsLine> readAnalyticsFile(const std::filesystem::path& file) {
+    std::vector<AnalyticsLine> lines;
+    std::ifstream in(file);
+    if (!in) return lines;
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number)
+        if (!text.empty()) lines.push_back(parseLine(text, file, number));
+    return lines;
+}
+
+}  // namespace engine

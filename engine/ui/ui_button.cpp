@@ -1,0 +1,38 @@
+#include "engine/ui/ui_button.h"
+
+#include <algorithm>
+
+#include "engine/ui/run_calls.h"
+#include "engine/world/world.h"
+
+namespace engine {
+
+bool UiButton::canBePressed() const {
+    return enabled && interactable && object().isShown() && !object().isDestroyed();
+}
+
+bool UiButton::press() {
+    if (!canBePressed()) return false;
+    flashSeconds_ = kPressFlashSeconds;
+    runCalls(onClick, object(), "button");
+    return true;
+}
+
+void UiButton::pointerDown() { held_ = canBePressed(); }
+
+bool UiButton::pointerUp(bool insideButton) {
+    const bool wasHeld = held_;
+    held_ = false;
+    return wasHeld && insideButton && press();
+}
+
+Colour UiButton::tint() const {
+    if (!interactable) return disabledTint;
+    return showsPressed() ? pressedTint : Colour{1, 1, 1, 1};
+}
+
+void UiButton::onFrame() {
+    flashSeconds_ = std::max(0.0f, flashSeconds_ - world().time().unscaledFrameSeconds);
+}
+
+}  // namespace engine

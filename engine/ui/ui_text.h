@@ -1,0 +1,35 @@
+// A UI text: UTF-8 text drawn in its object's box with a font by name,
+// a size, a colour and an alignment. Line breaks ("\n") in the text always
+// start a new line; with `wrap`, long lines also break at the box's width.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+#include "engine/ui/ui_choices.h"
+
+namespace engine {
+
+// The built-in font: the renderer maps it to a font file with Japanese
+// glyphs, which is why Japanese texts switch to it.
+inline constexpr std::string_view kBuiltInFont = "Arial.ttf";
+// The font a text has unless content places another: a Latin font.
+inline constexpr std::string_view kDefaultFont = "DejaVuSans.ttf";
+
+class UiText : public Component {
+public:
+    std::string text;
+    std::string font{kDefaultFont};
+    std::int32_t fontSize = 40;  // canvas units from one line to the next
+    Colour colour{0.196f, 0.196f, 0.196f, 1};
+    TextAlign align = TextAlign::Centre;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+    bool wrap = true;
+
+    bool usesBuiltInFont() const { return font == kBuiltInFont; }
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "game/audio/bgm_manager.h"
+
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "game/audio/source_roles.h"
+#include "game/audio/sound_switch.h"
+
+namespace game {
+
+using engine::AudioSource;
+
+BGMManager* findBGMManager(engine::World& world) {
+    engine::SceneObject* object = world.find("BGMManager");
+    return object ? object->getComponent<BGMManager>() : nullptr;
+}
+
+void BGMManager::onSceneStart() {
+    sources = engine::AudioSourceRef::allOn(object());
+    engine::SaveStore& store = world().store();
+    AudioSource* main = sources.empty() ? nullptr : sources[sources::MainMusic].get();
+    if (soundIsOff(store)) {
+        store.writeInt(keys::BGMSintyoku, 0);
+        if (main) main->stop();
+    } else {
+        if (main) main->play();
+        store.writeInt(keys::BGMSintyoku, 1);
+    }
+    if (!main) world().log().write("BGMManager on \"" + object().name() + "\" has no audio source for the main music");
+}
+
+// The switch is read before anything else: while sound is off, no source
+// is touched, not even to pause or stop it.
+void BGMManager::act(int position, void (AudioSource::*action)()) {
+    if (soundIsOff(world().store())) return;
+    const auto at = static_cast<std::size_t>(position);
+    AudioSource* source = at < sources.size() ? sources[at].get() : nullptr;
+    if (!source) {
+        world().log().write("BGMManager on \"" + object().name() + "\" has no audio source at position " +
+                            std::to_string(position) + " (it has " + std::to_string(sources.size()) + ")");
+        return;
+    }
+    (source->*action)();
+}
+
+void BGMManager::Play() { act(sources::MainMusic, &AudioSource::play); }
+void BGMManager::Pause() { act(sources::MainMusic, &AudioSource::pause); }
+void BGMManager::Restart() { act(sources::MainMusic, &AudioSource::unPause); }
+void BGMManager::PlayMission() { act(sources::StageStart, &AudioSource::play); }
+void BGMManager::OpenSomething() { act(sources::Open, &AudioSource::play); }
+void BGMManager::CloseSomething() { act(sources::Close, &AudioSource::play); }
+void BGMManager::Deny() { act(sources::Deny, &AudioSource::play); }
+void BGMManager::Clear() { act(sources::Clear, &AudioSource::play); }
+void BGMManager::Fail() { act(sources::Fail, &AudioSource::play); }
+void BGMManager::GetCoin() { act(sources::Coin, &AudioSource::play); }
+void BGMManager::PlayBGM1() { act(sources::StageMusic, &AudioSource::play); }
+void BGMManager::PauseBGM1() { act(sources::StageMusic, &AudioSource::pause); }
+void BGMManager::UnPauseBGM1() { act(sources::StageMusic, &AudioSource::unPause); }
+void BGMManager::StartRun() { act(sources::Run, &AudioSource::play); }
+void BGMManager::StopRun() { act(sources::Run, &AudioSource::stop); }
+void BGMManager::Jump() { act(sources::Jump, &AudioSource::play); }
+void BGMManager::Switch() { act(sources::Switch, &AudioSource::play); }
+void BGMManager::HitWall() { act(sources::HitWall, &AudioSource::play); }
+void BGMManager::BreakAll() { act(sources::BreakAll, &AudioSource::play); }
+void BGMManager::GetWolf() { act(sources::NewWolf, &AudioSource::play); }
+
+}  // namespace game

@@ -1,0 +1,96 @@
+// Analytics: names with a number, and the desktop adapter that appends each
+// event to the analytics file and keeps it in memory too.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/services/analytics/analytics_file.h"
+#include "engine/services/analytics/install_analytics.h"
+#include "engine/services/analytics/json_lines_analytics.h"
+#include "game/game_world.h"
+#include "game/services/analytics_events.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(AnalyticsEvents, ANumberIsAppendedInDecimalWithoutSeparatorOrLeadingZeros) {
+    namespace ev = game::events;
+    struct Case { std::string name; const char* expected; };
+    for (const Case& c : {Case{ev::withNumber("Clear", 12), "Clear12"}, Case{ev::start(0), "Start0"},
+                          Case{ev::fail(7), "Fail7"}, Case{ev::restart(10), "Restart10"},
+                          Case{ev::startWatchSkip(7), "StartWatchSkip7"}, Case{ev::skip(3), "Skip3"},
+                          Case{ev::startWatchSP(100), "StartWatchSP100"}, Case{ev::startH(2), "StartH2"},
+                          Case{ev::failH(1), "FailH1"}, Case{ev::clearH(5), "ClearH5"},
+                          Case{ev::restartH(4), "RestartH4"}, Case{ev::buySkin(8), "BuySkin8"},
+                          Case{ev::cannotBuySkin(0), "CannotBuySkin0"}, Case{ev::luSkin(3), "LUSkin3"},
+                          Case{ev::dr(2), "DR2"}})
+        EXPECT_EQ(c.name, c.expected);
+}
+
+std::unique_ptr<engine::World> gameWorld(const std::filesystem::path& dataDir) {
+    return game::makeGameWorld({PAWDO_CONTENT_DIR, dataDir, 1, engine::Language::English});
+}
+
+std::vector<std::string> namesInFile(const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    for (const engine::AnalyticsLine& line : engine::readAnalyticsFile(file)) names.push_back(line.name);
+    return names;
+}
+
+TEST(AnalyticsEvents, EveryEventIsAppendedToTheFileAndKeptInMemoryAcrossRestarts) {
+    testing_support::TempDir dataDir;
+    const std::filesystem::path file = dataDir.path() / "analytics.jsonl";
+    const std::int64_t before = engine::wallClockMillis();
+    {
+        auto world = gameWorld(dataDir.path());
+        game::events::log(*world, game::events::start(3));
+        game::events::log(*world, game::events::Like);
+        EXPECT_THAT(engine::analyticsRecord(*world)->events(), ElementsAre("Start3", "Like"));
+        EXPECT_THAT(namesInFile(file), ElementsAre("Start3", "Like")) << "written at once, not at exit";
+    }
+    auto restarted = gameWorld(dataDir.path());
+    game::events::log(*restarted, game::events::Dislike);
+    EXPECT_THAT(engine::analyticsRecord(*restarted)->events(), ElementsAre("Dislike"));
+    EXPECT_THAT(namesInFile(file), ElementsAre("Start3", "Like", "Dislike")) << "appended, never rewritten";
+    for (const engine::AnalyticsLine& line : engine::readAnalyticsFile(file)) {
+        EXPECT_GE(line.time, before);
+        EXPECT_LE(line.time, engine::wallClockMillis());
+    }
+    std::ifstream in(file);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first.substr(0, 8), "{\"time\":");
+    EXPECT_NE(first.find(",\"name\":\"Start3\"}"), std::string::npos) << first;
+}
+
+TEST(AnalyticsEvents, AFileThatCannotBeWrittenLeavesOneDebugLineAndTheRecord) {
+    testing_support::TempDir dataDir;
+    const std::filesystem::path file = dataDir.path() / "analytics.jsonl";
+    std::filesystem::create_directory(file);  // a directory in the file's place
+    engine::DebugLog log;
+    engine::JsonLinesAnalytics analytics(file, log);
+    analytics.logEvent("Start1");
+    analytics.logEvent("Clear1");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find(file.string()), std::string::npos) << log.lines()[0];
+    EXPECT_THAT(analytics.record().events(), ElementsAre("Start1", "Clear1"));
+}
+
+TEST(AnalyticsEvents, ABrokenLineOfTheFileIsReportedWithItsPlace) {
+    testing_support::TempDir dataDir;
+    const std::filesystem::path file = dataDir.path() / "analytics.jsonl";
+    std::ofstream(file) << "{\"time\":1,\"name\":\"Start1\"}\n{\"time\":2,\"na";
+    try {
+        engine::readAnalyticsFile(file);
+        FAIL() << "a truncated line is an error";
+    } catch (const engine::AnalyticsFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("analytics.jsonl line 2"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// Sound definitions and synthesis: broken definitions are reported with
+// their place, note names give the right pitches, and the game's own
+// sounds are all readable, audible, unclipped and as short as intended.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "engine/audio/clip.h"
+#include "engine/audio/sound_definition.h"
+#include "engine/audio/synthesizer.h"
+#include "engine/audio/validate_sounds.h"
+#include "engine/content/content_error.h"
+#include "game/game_world.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct BrokenCase {
+    const char* json;
+    const char* place;
+    const char* problem;  // part of the message
+};
+
+TEST(SoundDefinition, BrokenDefinitionsNameThePlaceOfTheProblem) {
+    const BrokenCase cases[] = {
+        {R"({"effect": {"seconds": 0.2, "voices": [{"wave": "sqare", "pitch": [[0, 440]], "amplitude": [[0, 1]]}]}})",
+         "/effect/voices/0/wave", "unknown wave \"sqare\""},
+        {R"({"effect": {"seconds": 0.2, "voices": [{"wave": "sine", "amplitude": [[0, 1]]}]}})", "/effect/voices/0",
+         "missing \"pitch\""},
+        {R"({"effect": {"seconds": 200, "voices": []}})", "/effect/seconds", "must be from"},
+        {R"({"effect": {"seconds": 0.2, "voices": [{"wave": "noise", "amplitude": [[0.1, 1], [0, 0]]}]}})",
+         "/effect/voices/0/amplitude/1/0", "times must not go back"},
+        {R"({"score": {"tempo": 120, "tracks": [{"instrument": {"wave": "sine"}, "notes": "C4:1 H4:1"}]}})",
+         "/score/tracks/0/notes", "\"H4:1\" is not a note"},
+        {R"({"score": {"tempo": 120, "tracks": [{"instrument": {"wave": "sine"}, "notes": "C4"}]}})",
+         "/score/tracks/0/notes", "needs its length in beats"},
+        {R"({"score": {"tempo": 120, "tracks": [{"instrument": {"wave": "sine", "volum": 1}, "notes": "C4:1"}]}})",
+         "/score/tracks/0/instrument/volum", "unknown key"},
+        {R"({"volume": 0.5})", "/", "exactly one of"},
+        {R"({"effect": )", "/", "not valid JSON"},
+    };
+    for (const BrokenCase& c : cases) {
+        try {
+            engine::parseSoundDefinition(c.json, "sounds/Test.json", "Test");
+            ADD_FAILURE() << "accepted: " << c.json;
+        } catch (const engine::ContentError& e) {
+            EXPECT_EQ(e.file(), "sounds/Test.json");
+            EXPECT_EQ(e.place().empty() ? "/" : e.place(), c.place) << c.json;
+            EXPECT_NE(e.problem().find(c.problem), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(SoundDefinition, NoteNamesGiveTheirPitch) {
+    const std::pair<const char*, float> cases[] = {
+        {"A4", 440.0f}, {"C4", 261.63f}, {"C#5", 554.37f}, {"Eb3", 155.56f}, {"B8", 7902.13f}, {"C0", 16.35f},
+        {"H4", 0}, {"C9", 0}, {"C", 0}, {"c4", 0}, {"C#", 0}, {"C44", 0},
+    };
+    for (const auto& [note, hz] : cases) EXPECT_NEAR(engine::noteFrequency(note), hz, 0.01f) << note;
+}
+
+TEST(Synthesizer, MakesTheLengthItPromisesAtEveryRate) {
+    const engine::SoundDefinition score = engine::parseSoundDefinition(
+        R"({"score": {"tempo": 150, "loop": false, "tracks": [
+              {"instrument": {"wave": "square", "release": 0.1}, "notes": "C5:1 | -:0.5 G5:0.5"}]}})",
+        "t", "t");
+    EXPECT_NEAR(engine::clipSeconds(score), 0.8 + 0.1, 1e-6) << "two beats at 150 and the last release";
+    for (int rate : {22050, 44100, 48000}) EXPECT_EQ(engine::synthesize(score, rate).size(), engine::clipFrames(score, rate));
+}
+
+struct ShippedSound {
+    const char* clip;
+    bool loop;
+};
+
+// The sound manager's clips in the order of its sources.
+const ShippedSound shippedSounds[] = {
+    {"MainTheme", true}, {"StageStart", false}, {"Open", false},    {"Close", false},   {"Deny", false},
+    {"Clear", false},    {"Fail", false},       {"Coin", false},    {"StageTheme", true}, {"Run", true},
+    {"Jump", false},     {"Switch", false},     {"HitWall", false}, {"BreakAll", false}, {"NewWolf", false},
+};
+
+TEST(ValidateSounds, ReportsBrokenDefinitionsAndSourcesNamingNone) {
+    testing_support::TempDir content;
+    std::filesystem::create_directories(content.path() / "scenes");
+    std::filesystem::create_directories(content.path() / "sounds");
+    std::ofstream(content.path() / "scenes" / "Room.json")
+        << R"({"objects": [{"name": "Radio", "components": [{"class": "AudioSource", "clip": "Nope"}]}]})";
+    std::ofstream(content.path() / "sounds" / "Bad.json") << R"({"effect": {"seconds": 1}})";
+    const auto problems = engine::validateSounds(content.path(), game::gameRegistry());
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("Room.json: /objects/0/components/0/clip: no sound definition named \"Nope\""),
+              std::string::npos)
+        << problems[0];
+    EXPECT_NE(problems[1].find("Bad.json: /effect: missing \"voices\""), std::string::npos) << problems[1];
+}
+
+TEST(ShippedSounds, AreValidAndEveryAudioSourceNamesOne) {
+    const auto problems = engine::validateSounds(PAWDO_CONTENT_DIR, game::gameRegistry());
+    for (const std::string& problem : problems) ADD_FAILURE() << problem;
+}
+
+TEST(ShippedSounds, EffectsAreShortLoopsAFewBarsAndNoneClips) {
+    const std::filesystem::path dir = std::filesystem::path(PAWDO_CONTENT_DIR) / "sounds";
+    for (const ShippedSound& sound : shippedSounds) {
+        const engine::Clip clip(engine::readSoundDefinition(dir / (std::string(sound.clip) + ".json"), sound.clip));
+        if (sound.loop) {
+            EXPECT_GE(clip.seconds(), 0.5) << sound.clip;
+            EXPECT_LE(clip.seconds(), 20.0) << sound.clip;
+        } else {
+            EXPECT_LE(clip.seconds(), 1.0) << sound.clip;
+        }
+        float peak = 0;
+        for (float sample : clip.samples()) peak = std::max(peak, std::abs(sample));
+        EXPECT_GT(peak, 0.1f) << sound.clip << " is audible";
+        EXPECT_LE(peak, 1.0f) << sound.clip << " does not clip";
+    }
+}
+
+}  // namespace
