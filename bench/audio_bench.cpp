@@ -17,6 +17,7 @@
 #include "engine/audio/sound_definition.h"
 #include "engine/save/save_store.h"
 #include "game/game_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -40,28 +41,11 @@ struct DeviceStandIn : engine::AudioOutput {
     void submit(std::span<const float> samples) override { benchmark::DoNotOptimize(samples.data()); }
 };
 
-class TempDataDir {
-public:
-    TempDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pawdo-audio-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempDataDir() {
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    TempDataDir(const TempDataDir&) = delete;
-    TempDataDir& operator=(const TempDataDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // The home screen with the main music, the stage music and the running
 // sound playing: one 0.02 s frame each iteration.
 void BM_AudioFrame(benchmark::State& state) {
     const bool device = state.range(0) != 0;
-    TempDataDir dir;
+    testing_support::TempDir dir;
     auto world = game::makeGameWorld({PAWDO_CONTENT_DIR, dir.path(), 1, engine::Language::English});
     if (device) world->addService<engine::AudioOutput>(std::make_unique<DeviceStandIn>());
     world->loadScene("Home");

@@ -15,6 +15,7 @@
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/collider.h"
 #include "game/game_world.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -45,23 +46,6 @@ engine::NavGeometry fieldGeometry() {
     return geometry;
 }
 
-class TempDataDir {
-public:
-    TempDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pawdo-nav-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempDataDir() {
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    TempDataDir(const TempDataDir&) = delete;
-    TempDataDir& operator=(const TempDataDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 void BM_NavMeshBuildFromTriangles(benchmark::State& state) {
     const engine::NavGeometry geometry = fieldGeometry();
     int polygons = 0;
@@ -79,7 +63,7 @@ void BM_NavMeshBuildFromTriangles(benchmark::State& state) {
 BENCHMARK(BM_NavMeshBuildFromTriangles)->Unit(benchmark::kMillisecond);
 
 void BM_NavMeshBuildFromScene(benchmark::State& state) {
-    TempDataDir dir;
+    testing_support::TempDir dir;
     auto world = game::makeGameWorld({PAWDO_CONTENT_DIR, dir.path(), 1, engine::Language::English});
     for (const Box& box : fieldBoxes()) {
         engine::SceneObject& object = world->createObject("Box");

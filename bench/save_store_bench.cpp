@@ -9,33 +9,16 @@
 
 #include <array>
 #include <string>
+#include "tests/support/temp_dir.h"
 
 namespace {
-
-class TempDataDir {
-public:
-    TempDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pawdo-save-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempDataDir() {
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    TempDataDir(const TempDataDir&) = delete;
-    TempDataDir& operator=(const TempDataDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The keys a cleared stage and a level-up touch, as a busy tick would.
 const std::array<std::string, 10> tickKeys = {"Coins",  "Now",    "PorM",   "Mission", "Skin",
                                               "Speed3", "Power3", "Life3",  "Level3",  "Reload"};
 
 void BM_SaveStoreIdleCommit(benchmark::State& state) {
-    TempDataDir dir;
+    testing_support::TempDir dir;
     engine::DebugLog log;
     auto store = engine::SaveStore::open(dir.path(), log);
     store->writeInt("Coins", 1);
@@ -53,7 +36,7 @@ BENCHMARK(BM_SaveStoreIdleCommit);
 // Argument 0: the store as shipped (synchronous=NORMAL); 1: synchronous=FULL,
 // an fsync per commit, to show what the shipped setting saves.
 void BM_SaveStoreCommitTenWrites(benchmark::State& state) {
-    TempDataDir dir;
+    testing_support::TempDir dir;
     engine::DebugLog log;
     auto store = engine::SaveStore::open(dir.path(), log);
     if (state.range(0) == 1) store->database().exec("PRAGMA synchronous = FULL");
