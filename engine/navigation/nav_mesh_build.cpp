@@ -26,10 +26,22 @@ struct FreeRecast {
 template <class T>
 using RecastPtr = std::unique_ptr<T, FreeRecast>;
 
+// Settings come from content: a value Recast cannot work with is named.
+const char* badSetting(const NavMeshSettings& s) {
+    if (!(s.cellSize > 0.0f)) return "cellSize must be above 0";
+    if (!(s.cellHeight > 0.0f)) return "cellHeight must be above 0";
+    if (!(s.agentRadius >= 0.0f)) return "agentRadius must not be negative";
+    if (!(s.agentHeight >= 3.0f * s.cellHeight)) return "agentHeight must be at least three cellHeights";
+    if (!(s.maxClimb >= 0.0f)) return "maxClimb must not be negative";
+    if (!(s.maxSlope >= 0.0f && s.maxSlope < 90.0f)) return "maxSlope must be from 0 up to (not including) 90";
+    if (s.maxCells < 1) return "maxCells must be at least 1";
+    return nullptr;
+}
+
 // The cell size for the settings, made larger when the field would need more than maxCells.
 float cellSizeFor(const Vec3& min, const Vec3& max, const NavMeshSettings& s) {
     const float area = (max.x - min.x) * (max.z - min.z);
-    const float cells = static_cast<float>(std::max(1, s.maxCells));
+    const float cells = static_cast<float>(s.maxCells);
     return std::max(s.cellSize, std::sqrt(area / cells));
 }
 
@@ -167,6 +179,10 @@ void NavTileData::Free::operator()(unsigned char* data) const { dtFree(data); }
 NavTileData buildNavTile(const NavGeometry& geometry, const NavMeshSettings& settings, std::string& error) {
     if (geometry.empty()) {
         error = "the scene has no solid static colliders";
+        return {};
+    }
+    if (const char* problem = badSetting(settings)) {
+        error = problem;
         return {};
     }
     const rcConfig cfg = configFor(geometry, settings);

@@ -92,10 +92,13 @@ TEST(ValidateSounds, ReportsBrokenDefinitionsAndSourcesNamingNone) {
     std::ofstream(content.path() / "sounds" / "Bad.json") << R"({"effect": {"seconds": 1}})";
     const auto problems = engine::validateSounds(content.path(), game::gameRegistry());
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_NE(problems[0].find("Room.json: /objects/0/components/0/clip: no sound definition named \"Nope\""),
-              std::string::npos)
-        << problems[0];
-    EXPECT_NE(problems[1].find("Bad.json: /effect: missing \"voices\""), std::string::npos) << problems[1];
+    auto reported = [&](const std::string& text) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& problem) { return problem.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(reported("Room.json: /objects/0/components/0/clip: no sound definition named \"Nope\""))
+        << problems[0] << "\n" << problems[1];
+    EXPECT_TRUE(reported("Bad.json: /effect: missing \"voices\"")) << problems[0] << "\n" << problems[1];
 }
 
 TEST(ShippedSounds, AreValidAndEveryAudioSourceNamesOne) {

@@ -105,6 +105,24 @@ TEST(NavigationPath, OnlySolidShownStaticCollidersAreScenery) {
     }
 }
 
+TEST(NavigationPath, TheTopOfATiltedBoxIsARampUpOntoAPlatform) {
+    NavField field;
+    field.box("Platform", {15, 0.5f, 0}, {10, 1, 10});  // a step of 1, too high to climb
+    const Vec3 onPlatform(15, 1, 0);
+    const std::vector<Vec3> without = field.navigation().findPath({0, 0, 0}, onPlatform);
+    ASSERT_FALSE(without.empty()) << "the path goes as near as it can";
+    EXPECT_GT(flatDistance(without.back(), onPlatform), 1.0f);
+
+    // A 4-long board at 15 degrees, its top running from the ground to the platform's edge.
+    engine::BoxCollider& ramp = field.box("Ramp", {8.07f, 0.42f, 0}, {4, 0.2f, 4});
+    ramp.object().transform().setEulerAngles({0, 0, 15});
+    field.navigation().rebuild();
+    const std::vector<Vec3> corners = field.navigation().findPath({0, 0, 0}, onPlatform);
+    ASSERT_FALSE(corners.empty());
+    EXPECT_LT(flatDistance(corners.back(), onPlatform), 0.05f);
+    EXPECT_NEAR(corners.back().y, 1.0f, 0.25f);
+}
+
 TEST(NavigationPath, ASurfaceLimitsTheMeshToTheSceneryUnderIt) {
     NavField field(0);
     engine::SceneObject& arena = field.world->createObject("Arena");
@@ -114,6 +132,19 @@ TEST(NavigationPath, ASurfaceLimitsTheMeshToTheSceneryUnderIt) {
 
     EXPECT_GE(field.navigation().findPath({-40, 0, 0}, {-20, 0, 0}).size(), 2u) << "ground under the surface";
     EXPECT_TRUE(field.navigation().findPath({20, 0, 0}, {40, 0, 0}).empty()) << "ground outside the surface";
+}
+
+TEST(NavigationPath, ASurfaceSettingRecastCannotUseIsNamedInTheLog) {
+    NavField field(0);
+    engine::SceneObject& arena = field.world->createObject("Arena");
+    arena.addComponent<engine::NavMeshSurface>().cellSize = 0.0f;
+    field.box("ArenaGround", {0, -0.5f, 0}, {40, 1, 40}, &arena);
+
+    EXPECT_TRUE(field.navigation().findPath({-10, 0, 0}, {10, 0, 0}).empty());
+    bool named = false;
+    for (const std::string& line : field.world->log().lines())
+        named = named || (line.starts_with("Navigation:") && line.find("cellSize must be above 0") != std::string::npos);
+    EXPECT_TRUE(named);
 }
 
 TEST(NavigationPath, EndsFarFromTheMeshGiveNoPathAndAnEnclosedEndGivesTheClosestReachablePoint) {
