@@ -77,6 +77,31 @@ std::unique_ptr<PhysicsBody> startBody(BodyKind kind, Collider& collider, int gr
     return body;
 }
 
+// One collider is the body's shape; several make a compound about the
+// middle of their centres, which is where the body turns.
+void addBodyShapes(PhysicsBody& body, const std::vector<Collider*>& solids, const Vec3& scale) {
+    if (solids.empty()) {
+        body.shapes.push_back(std::make_unique<btSphereShape>(kSmallest));
+        return;
+    }
+    if (solids.size() == 1) {
+        body.offset = solids[0]->center * scale;
+        body.shapes.push_back(shapeOf(*solids[0], scale));
+        return;
+    }
+    for (const Collider* c : solids) body.offset += c->center * scale;
+    body.offset /= static_cast<float>(solids.size());
+    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(solids.size()));
+    std::vector<std::unique_ptr<btCollisionShape>> children;
+    for (const Collider* c : solids) {
+        children.push_back(shapeOf(*c, scale));
+        const btTransform local(btQuaternion::getIdentity(), toBt(c->center * scale - body.offset));
+        compound->addChildShape(local, children.back().get());
+    }
+    body.shapes.push_back(std::move(compound));
+    for (auto& child : children) body.shapes.push_back(std::move(child));
+}
+
 std::unique_ptr<btRigidBody> fixedBody(btCollisionShape& shape, const btTransform& where) {
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &shape);
     info.m_startWorldTransform = where;
@@ -134,37 +159,18 @@ std::unique_ptr<PhysicsBody> makeRigidBody(RigidBody& rb, const std::vector<Coll
     auto body = std::make_unique<PhysicsBody>();
     body->kind = BodyKind::Dynamic;
     body->kinematic = rb.isKinematic;
-    body->group = rb.isKinematic ? groups::KinematicSolid : groups::BodySolid;
+    // Without solid colliders it still moves (carrying its triggers) but touches nothing.
+    body->group = solids.empty() ? 0 : (rb.isKinematic ? groups::KinematicSolid : groups::BodySolid);
     body->object = &rb.object();
     body->rigidBody = &rb;
     body->colliders = solids;
     body->lastPose = readPose(rb.object());
-    const Vec3 scale = rb.object().transform().lossyScale();
-
-    // The body turns about the middle of its colliders' centres.
-    for (const Collider* c : solids) body->offset += c->center * scale;
-    if (!solids.empty()) body->offset /= static_cast<float>(solids.size());
-
-    if (solids.size() == 1) {
-        body->shapes.push_back(shapeOf(*solids[0], scale));
-    } else {
-        auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(solids.size()));
-        std::vector<std::unique_ptr<btCollisionShape>> children;
-        for (const Collider* c : solids) {
-            children.push_back(shapeOf(*c, scale));
-            const btTransform local(btQuaternion::getIdentity(), toBt(c->center * scale - body->offset));
-            compound->addChildShape(local, children.back().get());
-        }
-        if (solids.empty()) children.push_back(std::make_unique<btSphereShape>(kSmallest));
-        if (solids.empty()) compound->addChildShape(btTransform::getIdentity(), children.back().get());
-        body->shapes.push_back(std::move(compound));
-        for (auto& child : children) body->shapes.push_back(std::move(child));
-    }
+    addBodyShapes(*body, solids, rb.object().transform().lossyScale());
 
     auto rigid = fixedBody(*body->shapes[0], body->bodyTransform(body->lastPose));
-    if (solids.empty()) rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (rb.isKinematic) {
-        rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        const int flags = rigid->getCollisionFlags();
+        rigid->setCollisionFlags((flags | btCollisionObject::CF_KINEMATIC_OBJECT) & ~btCollisionObject::CF_STATIC_OBJECT);
         rigid->setFriction(rb.friction);
         rigid->setRestitution(rb.bounciness);
     } else {

@@ -3,7 +3,8 @@
 // object: with a rigid body it is part of that body; with a character
 // mover it goes where the mover goes; otherwise it is scenery, static until
 // a component moves its object and then synced as a kinematic body.
-// A collider takes part while its object is shown and it is enabled.
+// A collider takes part while its object is shown and it is enabled; its
+// size follows the object's scale as it was when the object was shown.
 #pragma once
 
 #include "engine/math/math.h"

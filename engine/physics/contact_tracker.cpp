@@ -50,8 +50,9 @@ void ContactTracker::read(btCollisionDispatcher& dispatcher) {
             // Bullet keeps points a little apart too; only an overlap counts.
             for (int j = 0; j < points; ++j) {
                 const btManifoldPoint& point = manifold->getContactPoint(j);
-                if (point.getDistance() >= 0.0f) continue;
-                foundOverlaps_.push_back(ordered(body0->colliderAt(point.m_index0), body1->colliderAt(point.m_index1)));
+                Collider* c0 = body0->colliderAt(point.m_index0);
+                Collider* c1 = body1->colliderAt(point.m_index1);
+                if (point.getDistance() < 0.0f && c0 && c1) foundOverlaps_.push_back(ordered(c0, c1));
             }
             continue;
         }
@@ -59,6 +60,7 @@ void ContactTracker::read(btCollisionDispatcher& dispatcher) {
         const btManifoldPoint& first = manifold->getContactPoint(0);
         Collider* c0 = body0->colliderAt(first.m_index0);
         Collider* c1 = body1->colliderAt(first.m_index1);
+        if (!c0 || !c1) continue;
         Touch touch;
         touch.pair = ordered(c0, c1);
         touch.manifold = manifold;

@@ -22,6 +22,7 @@ constexpr float kAcross = 0.01f;
 constexpr float kPenetrationSlop = 1e-4f;
 constexpr float kPushGap = 1e-3f;  // left between the capsule and what pushed it
 constexpr float kGroundFacing = 0.7f;  // cosine: within about 45 degrees of up
+constexpr float kSameWay = 0.9f;       // cosine: an exact normal replaces a rough one this close
 
 bool blocksMover(const btBroadphaseProxy* proxy, int groupsWanted, const SceneObject* self) {
     if (!(proxy->m_collisionFilterGroup & groupsWanted)) return false;
@@ -67,17 +68,22 @@ public:
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        if (point.getDistance() < deepest) {
-            deepest = point.getDistance();
-            // Bullet's normal points out of the second object toward the first.
-            outward = first->getCollisionObject() == me_ ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
-        }
+                             const btCollisionObjectWrapper* second, int, int) override {
+        if (point.getDistance() >= deepest) return 0;
+        deepest = point.getDistance();
+        // Bullet's normal points out of the second object toward the first.
+        const bool meFirst = first->getCollisionObject() == me_;
+        outward = meFirst ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+        const btCollisionObjectWrapper* other = meFirst ? second : first;
+        otherShape = other->getCollisionShape();  // a compound's child comes with its own place
+        otherPlace = other->getWorldTransform();
         return 0;
     }
 
     btScalar deepest = -kPenetrationSlop;
     btVector3 outward{0, 0, 0};
+    const btCollisionShape* otherShape = nullptr;
+    btTransform otherPlace;
 
 private:
     const btCollisionObject* me_;
@@ -161,7 +167,13 @@ Vec3 pushMoverOut(BulletScene& scene, PhysicsBody& mover) {
         PenetrationCallback overlap(mover.co.get(), mover.object);
         scene.world().contactTest(mover.co.get(), overlap);
         if (overlap.deepest >= -kPenetrationSlop) break;
-        position += overlap.outward * (-overlap.deepest + kPushGap);
+        // Bullet's penetration normal is rough too; a wall pushing for a long
+        // time would lift the mover with it.
+        btVector3 outward = overlap.outward, exact;
+        if (exactNormal(coreAt(mover, position), *overlap.otherShape, overlap.otherPlace, -1, exact) &&
+            exact.dot(outward) > kSameWay)
+            outward = exact;
+        position += outward * (-overlap.deepest + kPushGap);
         mover.co->setWorldTransform(at(position));
     }
     if (position != start) place(scene, mover, position);

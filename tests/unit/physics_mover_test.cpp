@@ -108,7 +108,7 @@ TEST(PhysicsMover, AKinematicWallMovingIntoTheMoverPushesItAhead) {
         }
         const float wallFront = wall.object().transform().position().x - 0.25f;
         EXPECT_NEAR(wolf.object().transform().position().x, wallFront - kRadius, 0.01f) << c.what << ": pushed along";
-        EXPECT_NEAR(wolf.object().transform().position().y, 1.0f, 0.01f) << c.what;
+        EXPECT_NEAR(wolf.object().transform().position().y, 1.0f, kSlack) << c.what << ": pushed straight back";
     }
 }
 

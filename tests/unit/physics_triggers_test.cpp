@@ -44,6 +44,67 @@ TEST(PhysicsTriggers, APassThroughAVolumeIsEnteredStayedInAndLeft) {
     }
 }
 
+TEST(PhysicsTriggers, AKinematicBodySetsOffATriggerWhereMovedSceneryDoesNot) {
+    for (const bool withBody : {true, false}) {
+        PhysicsWorld w;
+        auto& zone = w.box("Zone", Vec3(0, 0, 0), Vec3(2, 2, 2), true);
+        auto& zoneHeard = w.listen(zone.object());
+        auto& sweeper = w.box("Sweeper", Vec3(-4, 0, 0), Vec3(1, 1, 1));
+        if (withBody) w.body(sweeper.object()).isKinematic = true;
+        w.everyStep(sweeper.object(), [](engine::SceneObject& o) { o.transform().translate(Vec3(0.2f, 0, 0)); });
+        w.steps(40);
+        const int expected = withBody ? 1 : 0;
+        EXPECT_EQ(zoneHeard.count("entered:Sweeper"), expected) << (withBody ? "kinematic body" : "scenery");
+        EXPECT_EQ(zoneHeard.count("left:Sweeper"), expected);
+    }
+}
+
+TEST(PhysicsTriggers, EachColliderOfABodyIsToldApart) {
+    PhysicsWorld w;
+    w.floor();
+    auto& zone = w.box("Zone", Vec3(1, 0.5f, 0), Vec3(1, 1, 1), true);
+    auto& zoneHeard = w.listen(zone.object());
+    // A dumbbell: two balls on one body; only the right one lands in the zone.
+    engine::SceneObject& bell = w.object("Bell", Vec3(0, 2, 0));
+    auto& left = bell.addComponent<engine::SphereCollider>();
+    left.center = Vec3(-1, 0, 0);
+    left.radius = 0.3f;
+    auto& right = bell.addComponent<engine::SphereCollider>();
+    right.center = Vec3(1, 0, 0);
+    right.radius = 0.3f;
+    w.body(bell);
+    struct WhichSide : engine::Component {
+        const engine::Collider* entered = nullptr;
+        void onTriggerEntered(engine::Collider& other) override { entered = &other; }
+    };
+    auto& which = zone.object().addComponent<WhichSide>();
+    w.steps(100);
+    EXPECT_NEAR(bell.transform().position().y, 0.3f, 0.02f) << "rests on both balls";
+    EXPECT_EQ(zoneHeard.count("entered:Bell"), 1);
+    EXPECT_EQ(which.entered, &right);
+}
+
+TEST(PhysicsTriggers, ACoinTakenWhenEnteredIsGoneWithALeftNotice) {
+    PhysicsWorld w;
+    for (int i = 0; i < 3; ++i) w.box("coin", Vec3(2.0f + 2.0f * static_cast<float>(i), 1, 0), Vec3(0.5f), true);
+    engine::CharacterMover& wolf = w.mover("Wolf", Vec3(0, 0, 0));
+    auto& heard = w.listen(wolf.object());
+    struct Taker : engine::Component {
+        int taken = 0;
+        void onTriggerEntered(engine::Collider& other) override {
+            ++taken;
+            world().destroy(other.object());
+        }
+    };
+    auto& taker = wolf.object().addComponent<Taker>();
+    w.everyStep(wolf.object(), [&](engine::SceneObject&) { wolf.move(Vec3(0.1f, 0, 0)); });
+    w.steps(80);
+    EXPECT_EQ(taker.taken, 3);
+    EXPECT_EQ(w.world().find("coin"), nullptr);
+    EXPECT_EQ(heard.count("left:coin"), 3);
+    EXPECT_EQ(heard.count("stays:coin"), 0) << "gone before the next step";
+}
+
 TEST(PhysicsTriggers, ABodyAsleepInsideAVolumeStaysEveryStep) {
     PhysicsWorld w;
     w.floor();
