@@ -17,6 +17,8 @@
 #include "game/input/register_input.h"
 #include "game/objects/register_objects.h"
 #include "game/services/register_services.h"
+#include "game/stage/register_stage.h"
+#include "game/stage/register_stage_screen.h"
 
 namespace game {
 
@@ -31,6 +33,8 @@ engine::ComponentRegistry buildRegistry() {
     registerServicesClasses(registry);
     registerHomeClasses(registry);
     registerObjectsClasses(registry);
+    registerStageScreenClasses(registry);
+    registerStageClasses(registry);
     return registry;
 }
 

@@ -8,7 +8,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libsqlite3-dev libglm-dev
   libbullet-dev librecast-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-noto-cjk
+  libsdl2-dev libsdl2-ttf-dev fonts-noto-cjk fonts-dejavu-core
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -46,6 +46,7 @@ void addAdsCommands(CommandTable& table);
 void addServicesCommands(CommandTable& table);
 void addInputCommands(CommandTable& table);
 void addUiCommands(CommandTable& table);
+void addAutopilotCommands(CommandTable& table);
 
 // Every command above.
 void addAllCommands(CommandTable& table);

@@ -123,6 +123,7 @@ void addAllCommands(CommandTable& table) {
     addServicesCommands(table);
     addInputCommands(table);
     addUiCommands(table);
+    addAutopilotCommands(table);
 }
 
 }  // namespace sim

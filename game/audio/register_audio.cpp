@@ -9,7 +9,11 @@ namespace game {
 // The sound manager gathers its sources, and SoundManager finds its two
 // marks, when their scene starts: neither has a field a scene sets.
 void registerAudioClasses(engine::ComponentRegistry& registry) {
+    // The sound manager starts before every other component, so the sounds
+    // that other scene-start steps ask for (the stage music) find its sources
+    // also in a scene that creates it.
     registry.add<BGMManager>("BGMManager")
+        .startOrder(-200)
         .operation("Play", &BGMManager::Play)
         .operation("Pause", &BGMManager::Pause)
         .operation("Restart", &BGMManager::Restart)

@@ -1,0 +1,49 @@
+// pawdo: the desktop game.
+//   pawdo                      opens the game in a window on the home screen
+//   pawdo --script FILE ...    plays a playtest script in the window, saving the last frame
+//   pawdo --bench              measures start-up, frame time and memory
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/pawdo/bench_run.h"
+#include "app/pawdo/game_loop.h"
+#include "app/pawdo/options.h"
+#include "app/pawdo/script_run.h"
+#include "app/pawdo/window.h"
+#include "engine/content/content_error.h"
+#include "engine/render/gl/font_library.h"
+#include "engine/render/gl/gl_program.h"
+
+namespace {
+
+constexpr int kCannotRun = 4;
+
+int run(const desktop::Options& options) {
+    if (options.bench) return desktop::runBench(options);
+    if (options.script) return desktop::runScriptInWindow(options);
+    return desktop::playGame(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    desktop::Options options;
+    std::string problem;
+    if (!desktop::parseOptions(std::vector<std::string>(argv + 1, argv + argc), options, problem)) {
+        std::fprintf(stderr, "pawdo: %s\n%s", problem.c_str(), desktop::usageText());
+        return 2;
+    }
+    try {
+        return run(options);
+    } catch (const desktop::WindowError& e) {
+        std::fprintf(stderr, "pawdo: %s\n", e.what());
+    } catch (const engine::GlError& e) {
+        std::fprintf(stderr, "pawdo: the renderer cannot start: %s\n", e.what());
+    } catch (const engine::FontError& e) {
+        std::fprintf(stderr, "pawdo: %s\n", e.what());
+    } catch (const engine::ContentError& e) {
+        std::fprintf(stderr, "pawdo: %s\n", e.what());
+    }
+    return kCannotRun;
+}

@@ -1,0 +1,78 @@
+#include "app/pawdo/options.h"
+
+#include <charconv>
+
+namespace desktop {
+
+namespace {
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto number = [](const char* begin, const char* end, int& value) {
+        auto [at, error] = std::from_chars(begin, end, value);
+        return error == std::errc() && at == end && value >= 64 && value <= 8192;
+    };
+    return number(text.data(), text.data() + x, width) && number(text.data() + x + 1, text.data() + text.size(), height);
+}
+
+bool parseCount(const std::string& text, int& value) {
+    auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && at == text.data() + text.size() && value > 0;
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "usage: pawdo [--content DIR] [--data-dir DIR] [--size WxH]\n"
+           "       pawdo --script FILE [--screenshot OUT.png] [--frame-report OUT.json] [--size WxH]\n"
+           "             [--content DIR] [--data-dir DIR]\n"
+           "       pawdo --bench [--frames N] [--size WxH] [--content DIR]\n";
+}
+
+bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& problem) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        const std::string value = hasValue ? args[i + 1] : std::string();
+        auto needsValue = [&] {
+            if (!hasValue) problem = a + " needs a value";
+            return hasValue;
+        };
+        if (a == "--bench") {
+            o.bench = true;
+            continue;
+        }
+        if (a != "--content" && a != "--data-dir" && a != "--size" && a != "--script" && a != "--screenshot" &&
+            a != "--frame-report" && a != "--frames") {
+            problem = "unknown option \"" + a + "\"";
+            return false;
+        }
+        if (!needsValue()) return false;
+        ++i;
+        if (a == "--content") o.contentDir = value;
+        if (a == "--data-dir") o.dataDir = value;
+        if (a == "--script") o.script = value;
+        if (a == "--screenshot") o.screenshot = value;
+        if (a == "--frame-report") o.frameReport = value;
+        if (a == "--size" && !parseSize(value, o.width, o.height)) {
+            problem = "--size wants WIDTHxHEIGHT (64 to 8192 each), got \"" + value + "\"";
+            return false;
+        }
+        if (a == "--frames" && !parseCount(value, o.benchFrames)) {
+            problem = "--frames wants a positive count, got \"" + value + "\"";
+            return false;
+        }
+    }
+    if ((o.screenshot || o.frameReport) && !o.script) {
+        problem = "--screenshot and --frame-report go with --script";
+        return false;
+    }
+    if (o.bench && o.script) {
+        problem = "--bench and --script are separate runs";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace desktop

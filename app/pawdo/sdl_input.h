@@ -1,0 +1,50 @@
+// Feeds SDL's events into the game: arrow keys to the keyboard device, the
+// left stick of any game controller to the gamepad device, mouse presses
+// and touches through the pointer router (buttons, the on-screen stick),
+// window focus to the world, F11 to fullscreen and the close button to quit.
+#pragma once
+
+#include <vector>
+
+#include "app/pawdo/pointer_router.h"
+
+union SDL_Event;
+typedef struct _SDL_GameController SDL_GameController;
+
+namespace engine {
+class World;
+}
+
+namespace desktop {
+
+class Window;
+
+class SdlInput {
+public:
+    SdlInput(Window& window, engine::World& world);
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    // Takes every waiting event; then the sticks of this frame.
+    void poll();
+    bool quitRequested() const { return quit_; }
+    const PointerRouter& pointers() const { return pointers_; }
+    // Scene changes let go of what the pointers held.
+    void sceneChanged() { pointers_.releaseAll(); }
+
+private:
+    void handle(const SDL_Event& event);
+    void key(const SDL_Event& event, bool down);
+    void focus(bool focused);
+    engine::Vec2 canvasPoint(engine::Vec2 windowPoints) const;
+    void readControllers();
+
+    Window* window_;
+    engine::World* world_;
+    PointerRouter pointers_;
+    std::vector<SDL_GameController*> controllers_;
+    bool quit_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,54 @@
+// The game's window: SDL2 with an OpenGL ES 3.0 context and vsync. Opening
+// it fails with WindowError naming what was missing (no display, no GL ES
+// 3.0), so the program can say so instead of crashing.
+#pragma once
+
+#include <stdexcept>
+#include <cstdint>
+#include <string>
+
+#include "app/pawdo/png_file.h"
+#include "engine/math/math.h"
+
+struct SDL_Window;
+
+namespace desktop {
+
+struct WindowError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowSettings {
+    int width = 540;    // portrait, a phone's shape
+    int height = 960;
+    bool resizable = true;
+    bool visible = true;
+};
+
+class Window {
+public:
+    explicit Window(const WindowSettings& settings);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    engine::Vec2 drawablePixels() const;
+    engine::Vec2 pointSize() const;
+    // Window points to drawable pixels (they differ on high-density screens).
+    engine::Vec2 pointsToPixels(engine::Vec2 points) const;
+    void swap();
+    void toggleFullscreen();
+    // The display's refresh rate, 60 when it does not say.
+    int refreshRate() const;
+    bool hasVsync() const { return vsync_; }
+    // The last drawn frame, read back before it is swapped away.
+    RgbaImage readPixels() const;
+    std::uint32_t id() const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool vsync_ = false;
+};
+
+}  // namespace desktop

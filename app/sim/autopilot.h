@@ -1,0 +1,141 @@
+// The autopilot: plays a normal stage with the move stick, as a player
+// would. It heads along navigation paths for every standing tower in turn
+// and pushes its marked piece away, then for the goal; it calls at a rest
+// area when the stamina left would not reach the next one or the goal,
+// keeps off damage volumes, waits for sliding walls and lit fires to pass,
+// picks up coins close to its way, and plans again when it is blocked.
+// It tells what it does as notes: targets, breaks, rests, waits, replans.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "app/sim/autopilot_body.h"
+#include "app/sim/autopilot_map.h"
+#include "app/sim/autopilot_stops.h"
+#include "app/sim/autopilot_watch.h"
+#include "engine/scene/object_ref.h"
+
+namespace engine {
+class World;
+}
+namespace game {
+class Controller;
+}
+
+namespace sim {
+
+// The stage cannot be played: no wolf with its controller and mover, or nothing to build paths on.
+struct AutopilotError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct AutopilotNote {
+    using Value = std::variant<std::int64_t, double, std::string>;
+    std::string event;
+    std::vector<std::pair<std::string, Value>> details;
+};
+
+struct AutopilotResult {
+    std::string result;  // "clear", "fail" (the attempt failed) or "timeout"
+    std::int64_t steps = 0;
+    std::int32_t stamina = 0;
+    std::int32_t coins = 0;
+};
+
+class Autopilot {
+public:
+    using Listener = std::function<void(const AutopilotNote&)>;
+
+    // Takes the wolf of the stage now running; throws AutopilotError.
+    Autopilot(engine::World& world, Listener listener);
+    ~Autopilot();
+
+    // Steers and ticks the world until the attempt is over or `maxSteps` physics steps have passed.
+    AutopilotResult run(std::int64_t maxSteps);
+
+private:
+    enum class Mode { Travel, Push, Approach };
+    // Steps a pickup may take before the autopilot gives it up.
+    static constexpr std::int64_t kPickupPatience = 100;
+
+    // One step's decision: the stick to hold.
+    engine::Vec2 decide();
+    game::Controller& controller() const;
+    engine::Vec3 here() const;
+    float unitsPerStep() const;
+
+    // Planning
+    void rebuildMesh();
+    void plan();
+    void headFor(const Stop& stop, const char* why);
+    void setPathTo(const engine::Vec3& aim);
+    float walkLength(const engine::Vec3& from, const engine::Vec3& to) const;
+    std::vector<Stop> orderedStops(const std::vector<Stop>& towers, const std::optional<Stop>& goal) const;
+    void noteBrokenTowers();
+    void tryPickup();
+    bool liesAhead(const engine::Vec3& point, engine::Vec2 heading) const;
+
+    // Steering
+    engine::Vec2 steer();
+    engine::Vec2 followPath();
+    engine::Vec2 push();
+    engine::Vec2 avoid(engine::Vec2 direction);
+    bool canWaitAt(const engine::Vec3& spot) const;
+    engine::Vec3 aheadOnPath(engine::Vec2 direction, float distance) const;
+    void arrive();
+    void trackProgress(engine::Vec2 direction);
+
+    void noteHurt();
+    void note(const std::string& event, std::vector<std::pair<std::string, AutopilotNote::Value>> details = {});
+    AutopilotResult finish(const std::string& result);
+
+    engine::World& world_;
+    Listener listener_;
+    engine::ObjectRef wolf_;
+    WolfBody body_;
+    StageWatch watch_;
+    std::unique_ptr<engine::NavMesh> mesh_;
+    std::unique_ptr<engine::NavMesh> crossingMesh_;  // built when a stop lies past a damage volume
+    bool meshDue_ = true;
+    bool planDue_ = true;
+    std::int64_t step_ = 0;
+
+    std::optional<Stop> target_;
+    engine::Vec3 aim_{0.0f};
+    std::vector<engine::Vec3> path_;
+    std::size_t corner_ = 0;
+    Mode mode_ = Mode::Travel;
+    float reserve_ = 0.0f;           // stamina to spare on this leg, for pickups
+    std::int32_t staminaAtChoice_ = 0;
+    std::int32_t lastStamina_ = 0;
+    std::int64_t targetSince_ = 0;
+    engine::ObjectHandle announced_;  // the last tower, rest area or goal told as a target
+    std::vector<Stop> towersSeen_;
+    std::vector<engine::ObjectHandle> passedPickups_;
+
+    // Pushing a tower's piece
+    engine::Vec3 pieceStart_{0.0f};
+    float pushBest_ = 0.0f;
+    std::int64_t pushBestStep_ = 0;
+    int sideTries_ = 0;
+
+    // Waiting for a mover or a fire, and progress
+    std::optional<ThreatKind> waitingFor_;
+    std::int64_t waitSince_ = 0;
+    std::int64_t braveUntil_ = 0;  // after a wait that did not end: go on regardless until then
+    engine::Vec3 progressMark_{0.0f};
+    std::int64_t progressSince_ = 0;
+    int blockedTimes_ = 0;
+    int nudgeSteps_ = 0;
+    engine::Vec2 nudge_{0.0f};
+};
+
+}  // namespace sim

@@ -1,0 +1,56 @@
+#include "engine/render/gl/camera_view.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/camera/camera.h"
+#include "engine/world/world.h"
+
+namespace engine {
+
+namespace {
+
+const Camera* findCamera(World& world) {
+    for (SceneObject* object : world.objects()) {
+        if (!object->isShown() || object->isDestroyed()) continue;
+        if (const Camera* camera = object->getComponent<Camera>(); camera && camera->enabled) return camera;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CameraView cameraViewFor(World& world, Vec2 viewportPixels) {
+    CameraView v;
+    v.viewport = glm::max(viewportPixels, Vec2(1, 1));
+    if (const Camera* camera = findCamera(world)) {
+        v.fromCamera = true;
+        v.position = camera->renderedPosition();
+        v.rotation = camera->renderedRotation();
+        v.fieldOfView = camera->fieldOfView;
+        v.nearClip = camera->nearClip;
+        v.farClip = camera->farClip;
+    } else {
+        v.rotation = eulerDegrees({-12, 0, 0});  // a little up, so the menus stand before the sky
+    }
+    const Vec3 forward = forwardOf(v.rotation);
+    v.view = glm::lookAtLH(v.position, v.position + forward, upOf(v.rotation));
+    v.projection = glm::perspectiveLH_NO(glm::radians(v.fieldOfView), v.viewport.x / v.viewport.y, v.nearClip, v.farClip);
+    v.viewProjection = v.projection * v.view;
+    return v;
+}
+
+std::optional<Vec2> projectToWindow(const CameraView& view, const Vec3& worldPoint) {
+    const glm::vec4 clip = view.viewProjection * glm::vec4(worldPoint, 1.0f);
+    if (clip.w <= 1e-5f) return std::nullopt;
+    const Vec2 ndc = Vec2(clip) / clip.w;
+    return Vec2((ndc.x * 0.5f + 0.5f) * view.viewport.x, (0.5f - ndc.y * 0.5f) * view.viewport.y);
+}
+
+Vec3 directionThroughPixel(const CameraView& view, Vec2 windowPixel) {
+    const Vec2 ndc((windowPixel.x / view.viewport.x) * 2 - 1, 1 - (windowPixel.y / view.viewport.y) * 2);
+    const glm::mat4 inverse = glm::inverse(view.viewProjection);
+    const glm::vec4 far = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+    return glm::normalize(Vec3(far) / far.w - view.position);
+}
+
+}  // namespace engine

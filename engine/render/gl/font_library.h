@@ -1,0 +1,54 @@
+// The fonts texts are drawn with, opened through SDL_ttf by point size and
+// kept open. Two faces: the built-in font ("Arial.ttf", which Japanese texts
+// switch to) is Noto Sans CJK JP, and every other font name, the placed
+// default included, is a bold friendly Latin font. A glyph one face lacks is
+// taken from the other, so no text shows empty boxes.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+struct FontError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum class FontFace { Latin = 0, BuiltIn = 1 };
+
+struct FontFiles {
+    std::filesystem::path latin;    // a TrueType file
+    std::filesystem::path builtIn;  // a TrueType collection, face 0
+};
+
+// The Debian packages' files (fonts-dejavu-core, fonts-noto-cjk).
+FontFiles defaultFontFiles();
+
+class FontLibrary {
+public:
+    // Throws FontError naming the file (and the package it comes from) when
+    // a font cannot be opened.
+    explicit FontLibrary(FontFiles files);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    static FontFace faceFor(std::string_view fontName);
+    TTF_Font* open(FontFace face, int pointSize);
+    // The distance from one line to the next per point of size.
+    float lineSkipPerPoint(FontFace face) const { return lineSkip_[static_cast<int>(face)]; }
+
+private:
+    TTF_Font* openFile(FontFace face, int pointSize) const;
+
+    FontFiles files_;
+    float lineSkip_[2] = {1.2f, 1.45f};
+    std::map<std::pair<int, int>, TTF_Font*> open_;
+};
+
+}  // namespace engine

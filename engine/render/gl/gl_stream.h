@@ -1,0 +1,43 @@
+// A vertex array whose buffer is refilled every frame: the batches are
+// built anew on the CPU each frame and drawn with one call each.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/render/gl/gl_api.h"
+
+namespace engine {
+
+struct VertexAttribute {
+    GLuint location;
+    GLint components;
+    GLenum type;
+    bool normalised;
+    std::size_t offset;
+};
+
+class GlStream {
+public:
+    GlStream(std::size_t stride, std::initializer_list<VertexAttribute> attributes);
+    ~GlStream();
+    GlStream(const GlStream&) = delete;
+    GlStream& operator=(const GlStream&) = delete;
+
+    // Uploads `count` vertices and draws them as triangles; nothing for none.
+    // Returns the number of draw calls made (0 or 1).
+    template <class Vertex>
+    int draw(const std::vector<Vertex>& vertices) {
+        return drawRaw(vertices.data(), vertices.size() * sizeof(Vertex), vertices.size());
+    }
+
+private:
+    int drawRaw(const void* data, std::size_t bytes, std::size_t count);
+
+    GLuint vao_ = 0;
+    GLuint buffer_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/render/gl/primitives.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+constexpr int kRoundSegments = 16;
+constexpr int kSphereStacks = 10;
+constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+
+// Adds a triangle wound so that its face points along the normals given,
+// whatever order the corners came in (GL culls by winding).
+void addTriangle(PrimitiveGeometry& g, Vec3 a, Vec3 b, Vec3 c, Vec3 na, Vec3 nb, Vec3 nc) {
+    if (glm::dot(glm::cross(b - a, c - a), na + nb + nc) < 0) {
+        std::swap(b, c);
+        std::swap(nb, nc);
+    }
+    g.positions.insert(g.positions.end(), {a, b, c});
+    g.normals.insert(g.normals.end(), {na, nb, nc});
+}
+
+void addFlatTriangle(PrimitiveGeometry& g, Vec3 a, Vec3 b, Vec3 c, Vec3 outward) {
+    Vec3 n = glm::normalize(glm::cross(b - a, c - a));
+    if (glm::dot(n, outward) < 0) n = -n;
+    addTriangle(g, a, b, c, n, n, n);
+}
+
+void addFlatQuad(PrimitiveGeometry& g, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outward) {
+    addFlatTriangle(g, a, b, c, outward);
+    addFlatTriangle(g, a, c, d, outward);
+}
+
+Vec3 ring(float angle, float radius, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
+
+float segmentAngle(int i) { return kTau * static_cast<float>(i) / static_cast<float>(kRoundSegments); }
+
+PrimitiveGeometry box() {
+    PrimitiveGeometry g;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float side : {-0.5f, 0.5f}) {
+            Vec3 n(0.0f);
+            n[axis] = side * 2;
+            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            auto corner = [&](float a, float b) {
+                Vec3 p(0.0f);
+                p[axis] = side;
+                p[u] = a;
+                p[v] = b;
+                return p;
+            };
+            addFlatQuad(g, corner(-0.5f, -0.5f), corner(0.5f, -0.5f), corner(0.5f, 0.5f), corner(-0.5f, 0.5f), n);
+        }
+    }
+    return g;
+}
+
+// A surface of revolution about y from a profile of (radius, y, normal) points.
+struct ProfilePoint {
+    float radius;
+    float y;
+    Vec2 normal;  // (outward, up)
+};
+
+void revolve(PrimitiveGeometry& g, const std::vector<ProfilePoint>& profile) {
+    for (std::size_t k = 0; k + 1 < profile.size(); ++k) {
+        const ProfilePoint& lo = profile[k];
+        const ProfilePoint& hi = profile[k + 1];
+        for (int i = 0; i < kRoundSegments; ++i) {
+            const float a0 = segmentAngle(i), a1 = segmentAngle(i + 1);
+            auto normal = [](const ProfilePoint& p, float a) {
+                return glm::normalize(Vec3(p.normal.x * std::cos(a), p.normal.y, p.normal.x * std::sin(a)));
+            };
+            const Vec3 p00 = ring(a0, lo.radius, lo.y), p01 = ring(a1, lo.radius, lo.y);
+            const Vec3 p10 = ring(a0, hi.radius, hi.y), p11 = ring(a1, hi.radius, hi.y);
+            if (lo.radius > 1e-5f)
+                addTriangle(g, p00, p01, p11, normal(lo, a0), normal(lo, a1), normal(hi, a1));
+            if (hi.radius > 1e-5f)
+                addTriangle(g, p00, p11, p10, normal(lo, a0), normal(hi, a1), normal(hi, a0));
+        }
+    }
+}
+
+void cap(PrimitiveGeometry& g, float y, float facing) {
+    const Vec3 n(0, facing, 0);
+    for (int i = 0; i < kRoundSegments; ++i)
+        addTriangle(g, Vec3(0, y, 0), ring(segmentAngle(i), 0.5f, y), ring(segmentAngle(i + 1), 0.5f, y), n, n, n);
+}
+
+PrimitiveGeometry sphere() {
+    std::vector<ProfilePoint> profile;
+    for (int k = 0; k <= kSphereStacks; ++k) {
+        const float theta = std::numbers::pi_v<float> * (1.0f - static_cast<float>(k) / kSphereStacks);
+        const Vec2 n(std::sin(theta), std::cos(theta));
+        profile.push_back({0.5f * n.x, 0.5f * n.y, n});
+    }
+    PrimitiveGeometry g;
+    revolve(g, profile);
+    return g;
+}
+
+PrimitiveGeometry tube() {
+    PrimitiveGeometry g;
+    revolve(g, {{0.5f, -0.5f, {1, 0}}, {0.5f, 0.5f, {1, 0}}});
+    return g;
+}
+
+PrimitiveGeometry cylinder() {
+    PrimitiveGeometry g = tube();
+    cap(g, 0.5f, 1);
+    cap(g, -0.5f, -1);
+    return g;
+}
+
+// Half of an ellipsoid: base radius 0.5 at y = -0.5, top at y = 0.5.
+PrimitiveGeometry hemisphere() {
+    std::vector<ProfilePoint> profile;
+    const int stacks = kSphereStacks / 2;
+    for (int k = 0; k <= stacks; ++k) {
+        const float theta = 0.5f * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(stacks);
+        const float r = 0.5f * std::cos(theta), y = -0.5f + std::sin(theta);
+        profile.push_back({r, y, glm::normalize(Vec2(4.0f * r, y + 0.5f))});
+    }
+    PrimitiveGeometry g;
+    revolve(g, profile);
+    return g;
+}
+
+PrimitiveGeometry cone() {
+    const Vec2 slope = glm::normalize(Vec2(1.0f, 0.5f));
+    PrimitiveGeometry g;
+    revolve(g, {{0.5f, -0.5f, slope}, {0.0f, 0.5f, slope}});
+    cap(g, -0.5f, -1);
+    return g;
+}
+
+PrimitiveGeometry pyramid() {
+    PrimitiveGeometry g;
+    const Vec3 apex(0, 0.5f, 0);
+    const Vec3 corners[4] = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec3& a = corners[i];
+        const Vec3& b = corners[(i + 1) % 4];
+        addFlatTriangle(g, a, b, apex, (a + b) * 0.5f);
+    }
+    addFlatQuad(g, corners[0], corners[1], corners[2], corners[3], Vec3(0, -1, 0));
+    return g;
+}
+
+PrimitiveGeometry plane() {
+    PrimitiveGeometry g;
+    addFlatQuad(g, {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, Vec3(0, 1, 0));
+    return g;
+}
+
+PrimitiveGeometry disc() {
+    PrimitiveGeometry g;
+    cap(g, 0.0f, 1);
+    return g;
+}
+
+}  // namespace
+
+PrimitiveSet::PrimitiveSet() {
+    auto at = [this](Primitive p) -> PrimitiveGeometry& { return shapes_[static_cast<std::size_t>(p)]; };
+    at(Primitive::Box) = box();
+    at(Primitive::Sphere) = sphere();
+    at(Primitive::Cylinder) = cylinder();
+    at(Primitive::Tube) = tube();
+    at(Primitive::Hemisphere) = hemisphere();
+    at(Primitive::Cone) = cone();
+    at(Primitive::Pyramid) = pyramid();
+    at(Primitive::Plane) = plane();
+    at(Primitive::Disc) = disc();
+}
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/render/gl/scene_gather.h"
+
+#include <algorithm>
+
+#include "engine/render/gl/batch_writer.h"
+#include "engine/render/gl/model_placement.h"
+#include "engine/render/gl/prop_models.h"
+#include "engine/render/gl/wolf_model.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh.h"
+#include "engine/world/world.h"
+
+namespace engine {
+
+namespace {
+
+Vec3 point(const glm::mat4& m, const Vec3& p) { return Vec3(m * glm::vec4(p, 1.0f)); }
+
+float reach(const glm::mat4& m, const Vec3& from, const Vec3& to) { return glm::length(point(m, to) - point(m, from)); }
+
+// A wolf or a coin keeps its proportions; its bounds follow from the fit.
+glm::mat4 fittedBounds(const ModelPlacement& placement, const Vec3& extent, Pivot pivot, Fit fit = Fit::Box) {
+    return fitOnFloor(placement, extent, pivot, fit) * partMatrix({0, extent.y * 0.5f, 0}, extent);
+}
+
+// Loose dynamic pieces (tower blocks, crates) cast blobs and take none:
+// only a piece resting on the ground shows one, so a stack reads as one.
+bool isLoosePiece(const SceneObject& object) {
+    const RigidBody* body = object.getComponent<RigidBody>();
+    return body && body->enabled && !body->isKinematic;
+}
+
+constexpr float kLargestLoosePiece = 2.0f;  // wider pieces are scenery, not props
+constexpr float kLoosePieceRestHeight = 0.25f;
+
+void addCapsule(BatchWriter& out, const ModelPlacement& placement, const Colour& colour) {
+    const Vec3 s = glm::abs(placement.size);
+    const float r = 0.5f * std::min(s.x, s.z);
+    const glm::mat4 box = placement.objectToWorld * translation(placement.center);
+    if (s.y <= 2 * r) {
+        out.add(Primitive::Sphere, box * scaling(s), colour);
+        return;
+    }
+    const float capCentre = s.y * 0.5f - r * 0.5f;
+    out.add(Primitive::Tube, box * scaling({s.x, s.y - 2 * r, s.z}), colour);
+    out.add(Primitive::Hemisphere, box * partMatrix({0, capCentre, 0}, {s.x, r, s.z}), colour);
+    out.add(Primitive::Hemisphere, box * translation({0, -capCentre, 0}) * rotationDegrees({180, 0, 0}) *
+                                       scaling({s.x, r, s.z}), colour);
+}
+
+Primitive primitiveOf(MeshShape shape) {
+    switch (shape) {
+        case MeshShape::Box: return Primitive::Box;
+        case MeshShape::Sphere: return Primitive::Sphere;
+        case MeshShape::Cylinder: return Primitive::Cylinder;
+        case MeshShape::Cone: return Primitive::Cone;
+        case MeshShape::Plane: return Primitive::Plane;
+        case MeshShape::Capsule: break;
+    }
+    return Primitive::Sphere;
+}
+
+}  // namespace
+
+void SceneFrame::clear() {
+    opaque.clear();
+    transparent.clear();
+    shadows.clear();
+    models.clear();
+    meshCount = 0;
+}
+
+void SceneGatherer::gather(World& world, SceneFrame& frame) {
+    frame.clear();
+    BatchWriter out(*primitives_, frame.opaque, frame.transparent);
+    for (SceneObject* object : world.objects()) {
+        if (!object->isShown() || object->isDestroyed()) continue;
+        for (const Mesh* mesh : object->getComponents<Mesh>())
+            if (mesh->enabled) addMesh(world, *mesh, frame, out);
+    }
+    wolves_.endFrame();
+}
+
+void SceneGatherer::addMesh(World& world, const Mesh& mesh, SceneFrame& frame, BatchWriter& out) {
+    ++frame.meshCount;
+    const ModelPlacement placement{mesh.object().transform().localToWorld(), mesh.center, mesh.size};
+    if (!mesh.model.empty() && addModel(world, mesh, placement, frame, out)) return;
+    addShape(mesh, placement, frame, out);
+}
+
+void SceneGatherer::addShape(const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame, BatchWriter& out) {
+    if (mesh.shape == MeshShape::Capsule) {
+        addCapsule(out, placement, mesh.colour);
+        return;
+    }
+    const glm::mat4 box = fillBox(placement);
+    out.add(primitiveOf(mesh.shape), box, mesh.colour);
+    if (isLoosePiece(mesh.object())) {
+        addLoosePieceShadow(mesh, box, frame);
+        return;
+    }
+    // Solid flat-topped things are what shadows fall on.
+    const bool ground = mesh.shape == MeshShape::Box || mesh.shape == MeshShape::Plane || mesh.shape == MeshShape::Cylinder;
+    if (!ground || mesh.colour.a < 0.999f) return;
+    const glm::mat4 slab = mesh.shape == MeshShape::Plane ? box * scaling({1, 1e-3f, 1}) : box;
+    if (std::abs(glm::determinant(slab)) < 1e-12f) return;
+    frame.shadows.addGround({glm::inverse(slab), slab, &mesh.object()});
+}
+
+void SceneGatherer::addLoosePieceShadow(const Mesh& mesh, const glm::mat4& box, SceneFrame& frame) {
+    if (!mesh.castsShadow) return;
+    const Vec3 foot = point(box, {0, -0.5f, 0});
+    const float radius = std::max(reach(box, {0, -0.5f, 0}, {0.5f, -0.5f, 0}), reach(box, {0, -0.5f, 0}, {0, -0.5f, 0.5f}));
+    if (radius * 2 > kLargestLoosePiece) return;
+    frame.shadows.addCaster({foot, 1.1f * radius, &mesh.object(), kLoosePieceRestHeight});
+}
+
+bool SceneGatherer::addModel(World& world, const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame,
+                             BatchWriter& out) {
+    const double seconds = world.time().seconds;
+    const SceneObject& object = mesh.object();
+    glm::mat4 bounds;
+    if (mesh.model == "wolf") {
+        buildWolf(out, placement, wolves_.poseFor(object, world.time().frameSeconds), wolfLook(mesh.look));
+        bounds = fittedBounds(placement, kWolfExtent, kWolfPivot, kWolfFit);
+        if (mesh.castsShadow) {
+            const glm::mat4 fit = fitOnFloor(placement, kWolfExtent, kWolfPivot, kWolfFit);
+            frame.shadows.addCaster({point(fit, {0, 0, 0}), 0.36f * reach(fit, {0, 0, 0}, {0, 0, 1.3f}), &object});
+        }
+    } else if (mesh.model == "coin") {
+        buildCoin(out, placement, seconds);
+        bounds = fittedBounds(placement, kCoinExtent, Pivot::Middle);
+        if (mesh.castsShadow) {
+            const glm::mat4 fit = fitOnFloor(placement, kCoinExtent, Pivot::Middle);
+            frame.shadows.addCaster({point(fit, {0, 0, 0}), 0.32f * reach(fit, {0, 0, 0}, {1, 0, 0}), &object});
+        }
+    } else if (mesh.model == "fire") {
+        buildFire(out, placement, seconds);
+        bounds = fittedBounds(placement, {1, 1, 1}, Pivot::Feet);
+    } else if (mesh.model == "tower") {
+        buildTower(out, placement, mesh.colour);
+        bounds = fillBox(placement, Pivot::Feet);
+        if (mesh.castsShadow) {
+            const Vec3 foot = point(bounds, {0, -0.5f, 0});
+            const float r = std::max(reach(bounds, {0, -0.5f, 0}, {0.5f, -0.5f, 0}), reach(bounds, {0, -0.5f, 0}, {0, -0.5f, 0.5f}));
+            frame.shadows.addCaster({foot, 0.95f * r, &object});
+        }
+    } else {
+        if (warnedModels_.insert(mesh.model).second)
+            world.log().write("Mesh: no model \"" + mesh.model + "\" (on \"" + object.name() + "\"), drawn as its shape");
+        return false;
+    }
+    frame.models.push_back({object.name(), mesh.model, bounds});
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// Walks a world's shown meshes once a frame and turns them into what the
+// scene pass draws: the opaque and the transparent batch (primitive shapes
+// in their material colours and the procedural models), the ground and
+// casters of the blob shadows, and where each model stands (for checks of
+// a drawn frame).
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/render/gl/blob_shadows.h"
+#include "engine/render/gl/primitives.h"
+#include "engine/render/gl/scene_vertex.h"
+#include "engine/render/gl/wolf_animations.h"
+
+namespace engine {
+
+class Mesh;
+class World;
+class BatchWriter;
+struct ModelPlacement;
+
+struct PlacedModel {
+    std::string objectName;
+    std::string model;
+    glm::mat4 unitBoxToWorld;  // the model's bounds as a unit box
+};
+
+struct SceneFrame {
+    SceneBatch opaque;
+    SceneBatch transparent;
+    BlobShadows shadows;
+    std::vector<PlacedModel> models;
+    int meshCount = 0;
+
+    void clear();
+};
+
+class SceneGatherer {
+public:
+    explicit SceneGatherer(const PrimitiveSet& primitives) : primitives_(&primitives) {}
+
+    void gather(World& world, SceneFrame& frame);
+
+private:
+    void addMesh(World& world, const Mesh& mesh, SceneFrame& frame, BatchWriter& out);
+    void addShape(const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame, BatchWriter& out);
+    static void addLoosePieceShadow(const Mesh& mesh, const glm::mat4& box, SceneFrame& frame);
+    bool addModel(World& world, const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame,
+                  BatchWriter& out);
+
+    const PrimitiveSet* primitives_;
+    WolfAnimations wolves_;
+    std::set<std::string> warnedModels_;
+};
+
+}  // namespace engine

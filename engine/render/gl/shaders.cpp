@@ -1,0 +1,172 @@
+#include "engine/render/gl/shaders.h"
+
+namespace engine::shaders {
+
+const char* const kSceneVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_colour;
+uniform mat4 u_viewProjection;
+out highp vec3 v_world;
+out vec3 v_normal;
+out vec4 v_colour;
+void main() {
+    v_world = a_position;
+    v_normal = a_normal;
+    v_colour = a_colour;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+// A zero normal marks an emissive part. Ambient comes from a sky and a
+// ground colour by how much the face looks up; fog thickens with distance;
+// floors get a faint tile pattern.
+const char* const kSceneFragment = R"(#version 300 es
+precision mediump float;
+in highp vec3 v_world;
+in vec3 v_normal;
+in vec4 v_colour;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColour;
+uniform vec3 u_skyAmbient;
+uniform vec3 u_groundAmbient;
+uniform highp vec3 u_cameraPosition;
+uniform vec3 u_fogColour;
+uniform vec2 u_fogRange;
+uniform float u_fogOn;
+out vec4 o_colour;
+void main() {
+    vec3 colour = v_colour.rgb;
+    if (dot(v_normal, v_normal) > 0.01) {
+        vec3 n = normalize(v_normal);
+        // Faint two-unit tiles on floors, so running shows as motion.
+        if (n.y > 0.85) {
+            vec2 cell = floor(v_world.xz * 0.5);
+            colour *= 0.965 + 0.05 * mod(cell.x + cell.y, 2.0);
+        }
+        float diffuse = max(dot(n, -u_lightDirection), 0.0);
+        vec3 ambient = mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5);
+        colour *= ambient + u_lightColour * (0.78 * diffuse);
+    }
+    highp float d = distance(v_world, u_cameraPosition);
+    float f = u_fogOn * clamp((d - u_fogRange.x) / (u_fogRange.y - u_fogRange.x), 0.0, 1.0);
+    o_colour = vec4(mix(colour, u_fogColour, f), v_colour.a);
+}
+)";
+
+// One triangle that covers the screen, at the far plane.
+const char* const kSkyVertex = R"(#version 300 es
+out vec2 v_ndc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_ndc = p * 2.0 - 1.0;
+    gl_Position = vec4(v_ndc, 1.0, 1.0);
+}
+)";
+
+// The same gradient as skyColour() in sky.cpp.
+const char* const kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 v_ndc;
+uniform mat4 u_inverseViewProjection;
+uniform vec3 u_cameraPosition;
+uniform vec3 u_zenith;
+uniform vec3 u_horizon;
+uniform vec3 u_below;
+out vec4 o_colour;
+void main() {
+    vec4 far = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - u_cameraPosition);
+    vec3 c;
+    if (dir.y >= 0.0) c = mix(u_horizon, u_zenith, pow(min(dir.y, 1.0), 0.55));
+    else c = mix(u_horizon, u_below, clamp(-dir.y * 5.0, 0.0, 1.0));
+    o_colour = vec4(c, 1.0);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_shape;   // xy: -1 to 1 across the blob, z: strength
+uniform mat4 u_viewProjection;
+out vec3 v_shape;
+void main() {
+    v_shape = a_shape;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(#version 300 es
+precision mediump float;
+in vec3 v_shape;
+out vec4 o_colour;
+void main() {
+    float r = length(v_shape.xy);
+    float a = v_shape.z * (1.0 - smoothstep(0.25, 1.0, r));
+    o_colour = vec4(0.05, 0.04, 0.08, a);
+}
+)";
+
+const char* const kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_position;   // window pixels, y down
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_colour;
+layout(location = 3) in vec2 a_local;      // pixels from the shape's centre, y up
+layout(location = 4) in vec4 a_shape;      // half width, half height, corner radius, ring thickness
+layout(location = 5) in vec2 a_params;     // fill amount, mode
+uniform vec2 u_viewport;
+out vec2 v_uv;
+out vec4 v_colour;
+out vec2 v_local;
+out vec4 v_shape;
+out vec2 v_params;
+void main() {
+    v_uv = a_uv;
+    v_colour = a_colour;
+    v_local = a_local;
+    v_shape = a_shape;
+    v_params = a_params;
+    gl_Position = vec4(a_position.x / u_viewport.x * 2.0 - 1.0, 1.0 - a_position.y / u_viewport.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// Modes: 0 box with rounded corners (filled from the left), 1 glyph from
+// the atlas, 2 ring and 3 disc (filled clockwise from the top). Edges are
+// smoothed over one pixel.
+const char* const kUiFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_colour;
+in vec2 v_local;
+in vec4 v_shape;
+in vec2 v_params;
+uniform sampler2D u_atlas;
+out vec4 o_colour;
+float roundedBox(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+void main() {
+    int mode = int(v_params.y + 0.5);
+    float fill = v_params.x;
+    float a;
+    if (mode == 1) {
+        a = texture(u_atlas, v_uv).r;
+    } else if (mode == 0) {
+        a = clamp(0.5 - roundedBox(v_local, v_shape.xy, v_shape.z), 0.0, 1.0);
+        if (fill < 0.999) a *= clamp(-v_shape.x + 2.0 * v_shape.x * fill - v_local.x + 0.5, 0.0, 1.0);
+    } else {
+        float radius = min(v_shape.x, v_shape.y);
+        float r = length(v_local);
+        a = clamp(radius - r + 0.5, 0.0, 1.0);
+        if (mode == 2) a *= clamp(r - (radius - v_shape.w) + 0.5, 0.0, 1.0);
+        if (fill < 0.999) {
+            float angle = atan(v_local.x, v_local.y);
+            if (angle < 0.0) angle += 6.2831853;
+            if (angle > fill * 6.2831853) a = 0.0;
+        }
+    }
+    o_colour = vec4(v_colour.rgb, v_colour.a * a);
+}
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,165 @@
+#include "engine/render/gl/text_layout.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Sizes are cached in steps that grow with the size, so an animated panel
+// does not fill the atlas with every size it passes through.
+int cachedPointSize(float exact) {
+    const float clamped = std::clamp(exact, 4.0f, 400.0f);
+    const float step = clamped <= 24 ? 1.0f : (clamped <= 64 ? 2.0f : 4.0f);
+    return static_cast<int>(std::lround(clamped / step) * static_cast<long>(step));
+}
+
+bool isCjk(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0xAC00 && c <= 0xD7AF);
+}
+
+// Characters a line must not start with (closing marks, small kana, the long vowel mark).
+bool mustNotStartLine(char32_t c) {
+    static constexpr char32_t kNoStart[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'」', U'』', U'）', U'ー', U'ぁ',
+                                            U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ', U'ゥ',
+                                            U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'!', U'?', U'.', U',', U')'};
+    return std::find(std::begin(kNoStart), std::end(kNoStart), c) != std::end(kNoStart);
+}
+
+bool canBreakBefore(char32_t previous, char32_t c) {
+    if (mustNotStartLine(c)) return false;
+    return previous == U' ' || isCjk(c) || isCjk(previous);
+}
+
+}  // namespace
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+            out.push_back(U'\uFFFD');  // a broken byte shows as a replacement mark
+            ++i;
+            continue;
+        }
+        char32_t c = length == 1 ? b : (b & (0x7F >> length));
+        for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(c);
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+TextLayout::FaceAtSize TextLayout::faceAtSize(FontFace face, float lineHeight) {
+    const float exact = lineHeight / fonts_->lineSkipPerPoint(face);
+    const int size = cachedPointSize(exact);
+    TTF_Font* font = fonts_->open(face, size);
+    const float scale = exact / static_cast<float>(size);
+    return {face, font, size, scale, static_cast<float>(TTF_FontAscent(font)) * scale,
+            static_cast<float>(TTF_FontDescent(font)) * scale};
+}
+
+bool TextLayout::shape(const std::u32string& text, const FaceAtSize (&faces)[2], std::vector<Char>& chars) {
+    const FaceAtSize& primary = faces[0];
+    for (char32_t c : text) {
+        if (c == U'\r') continue;
+        if (c == U'\n') {
+            chars.push_back({c, nullptr, &primary, 0});
+            continue;
+        }
+        const FaceAtSize* face = &primary;
+        const Glyph* glyph = atlas_->glyph(face->face, face->pointSize, c, face->font);
+        if (glyph && !glyph->provided) {
+            const Glyph* other = atlas_->glyph(faces[1].face, faces[1].pointSize, c, faces[1].font);
+            if (other && other->provided) glyph = other, face = &faces[1];
+        }
+        if (!glyph) return false;
+        // Kerning moves this glyph against the one before it: it changes the previous advance.
+        if (!chars.empty() && chars.back().face == face && chars.back().glyph)
+            chars.back().advance +=
+                static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->font, chars.back().codepoint, c)) * face->scale;
+        chars.push_back({c, glyph, face, glyph->advance * face->scale});
+    }
+    return true;
+}
+
+std::vector<TextLayout::Line> TextLayout::breakLines(const std::vector<Char>& chars, float maxWidth, bool wrap) {
+    std::vector<Line> lines;
+    auto widthOf = [&](std::size_t b, std::size_t e) {
+        while (e > b && chars[e - 1].codepoint == U' ') --e;  // trailing spaces take no room
+        float w = 0;
+        for (std::size_t i = b; i < e; ++i) w += chars[i].advance;
+        return w;
+    };
+    std::size_t begin = 0, lastBreak = 0;
+    float width = 0;
+    for (std::size_t i = 0; i <= chars.size(); ++i) {
+        if (i == chars.size() || chars[i].codepoint == U'\n') {
+            lines.push_back({begin, i, widthOf(begin, i)});
+            begin = lastBreak = i + 1;
+            width = 0;
+            continue;
+        }
+        if (i > begin && canBreakBefore(chars[i - 1].codepoint, chars[i].codepoint)) lastBreak = i;
+        width += chars[i].advance;
+        if (!wrap || width <= maxWidth || i == begin || chars[i].codepoint == U' ') continue;
+        const std::size_t at = lastBreak > begin ? lastBreak : i;
+        lines.push_back({begin, at, widthOf(begin, at)});
+        begin = lastBreak = at;
+        while (begin < i && chars[begin].codepoint == U' ') ++begin;  // a wrapped line does not start with a space
+        width = 0;
+        for (std::size_t k = begin; k <= i; ++k) width += chars[k].advance;
+    }
+    return lines;
+}
+
+bool TextLayout::lay(const TextRequest& request, LaidText& out) {
+    out.glyphs.clear();
+    out.ink = {};
+    if (request.text.empty() || request.lineHeight < 1) return true;
+    const FontFace other = request.face == FontFace::Latin ? FontFace::BuiltIn : FontFace::Latin;
+    const FaceAtSize faces[2] = {faceAtSize(request.face, request.lineHeight), faceAtSize(other, request.lineHeight)};
+    std::vector<Char> chars;
+    if (!shape(decodeUtf8(request.text), faces, chars)) return false;
+
+    const PixelBox& box = request.box;
+    const std::vector<Line> lines = breakLines(chars, box.size().x, request.wrap);
+    const float blockHeight = request.lineHeight * static_cast<float>(lines.size());
+    float top = box.min.y;
+    if (request.verticalAlign == TextVerticalAlign::Middle) top = box.centre().y - blockHeight * 0.5f;
+    if (request.verticalAlign == TextVerticalAlign::Bottom) top = box.max.y - blockHeight;
+
+    const FaceAtSize& primary = faces[0];
+    bool anyInk = false;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const Line& line = lines[n];
+        float x = box.min.x;
+        if (request.align == TextAlign::Centre) x = box.centre().x - line.width * 0.5f;
+        if (request.align == TextAlign::Right) x = box.max.x - line.width;
+        x = std::round(x);
+        const float lineTop = top + request.lineHeight * static_cast<float>(n);
+        const float baseline =
+            std::round(lineTop + (request.lineHeight - (primary.ascent - primary.descent)) * 0.5f + primary.ascent);
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const Char& c = chars[i];
+            if (c.glyph && c.glyph->size.x > 0) {
+                const Vec2 at(x, baseline - c.face->ascent);
+                const PixelBox quad{at + c.glyph->offset * c.face->scale,
+                                    at + (c.glyph->offset + c.glyph->size) * c.face->scale};
+                out.glyphs.push_back({quad, c.glyph->uvMin, c.glyph->uvMax});
+                out.ink.min = anyInk ? glm::min(out.ink.min, quad.min) : quad.min;
+                out.ink.max = anyInk ? glm::max(out.ink.max, quad.max) : quad.max;
+                anyInk = true;
+            }
+            x += c.advance;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// Lays out a UI text in window pixels: UTF-8 decoded, "\n" starting a new
+// line, long lines (when wrapping) broken at spaces or between CJK
+// characters, each line aligned in the box and the block of lines placed
+// top, middle or bottom. `lineHeight` is the distance from one line to the
+// next; glyphs come from the atlas at the nearest cached size and are
+// scaled to the exact one.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/render/gl/font_library.h"
+#include "engine/render/gl/glyph_atlas.h"
+#include "engine/render/gl/ui_batch.h"
+#include "engine/ui/ui_choices.h"
+
+namespace engine {
+
+struct TextRequest {
+    std::string_view text;
+    FontFace face = FontFace::Latin;
+    float lineHeight = 40;
+    TextAlign align = TextAlign::Centre;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+    bool wrap = true;
+    PixelBox box;
+};
+
+struct LaidGlyph {
+    PixelBox quad;
+    Vec2 uvMin;
+    Vec2 uvMax;
+};
+
+struct LaidText {
+    std::vector<LaidGlyph> glyphs;
+    PixelBox ink;  // the glyphs' bounds; empty for a blank text
+};
+
+std::u32string decodeUtf8(std::string_view text);
+
+class TextLayout {
+public:
+    TextLayout(FontLibrary& fonts, GlyphAtlas& atlas) : fonts_(&fonts), atlas_(&atlas) {}
+
+    // False when the atlas filled up on the way (clear it and lay out again).
+    bool lay(const TextRequest& request, LaidText& out);
+
+private:
+    struct FaceAtSize {
+        FontFace face;
+        TTF_Font* font;
+        int pointSize;
+        float scale;   // exact size / cached size
+        float ascent;  // pixels, at the exact size
+        float descent;
+    };
+    struct Char {
+        char32_t codepoint;
+        const Glyph* glyph;
+        const FaceAtSize* face;
+        float advance;
+    };
+    struct Line {
+        std::size_t begin, end;
+        float width;
+    };
+
+    FaceAtSize faceAtSize(FontFace face, float lineHeight);
+    bool shape(const std::u32string& text, const FaceAtSize (&faces)[2], std::vector<Char>& chars);
+    static std::vector<Line> breakLines(const std::vector<Char>& chars, float maxWidth, bool wrap);
+
+    FontLibrary* fonts_;
+    GlyphAtlas* atlas_;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/render/gl/ui_painter.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/ui/paged_scroll.h"
+#include "engine/ui/touch_stick.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "engine/world/world.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPressedScale = 0.95f;
+
+Colour times(const Colour& a, const Colour& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Colour faded(Colour c, float alpha) {
+    c.a *= alpha;
+    return c;
+}
+
+Vec2 pivotOf(const SceneObject& object, const UiBox& box) {
+    const UiRect* rect = object.getComponent<UiRect>();
+    const Vec2 pivot = rect ? rect->pivot : Vec2(0.5f, 0.5f);
+    return box.min + pivot * box.size();
+}
+
+UiBox intersect(const UiBox& a, const UiBox& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+bool isLight(const Colour& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.6f; }
+
+}  // namespace
+
+UiPainter::Frame UiPainter::Frame::around(Vec2 pivot, float s, Vec2 shift) const {
+    Frame f = *this;
+    const Vec2 k = pivot * (1 - s) + shift;  // the pose alone: p -> p * s + k
+    f.scale = s * scale;
+    f.offset = k * scale + offset;
+    return f;
+}
+
+void UiPainter::begin(Vec2 windowSize) {
+    windowSize_ = glm::max(windowSize, Vec2(1, 1));
+    view_ = fitCanvas(windowSize_);
+    batch_->setClip(std::nullopt);
+}
+
+PixelBox UiPainter::toPixels(const UiBox& b) const {
+    return {view_.toWindow({b.min.x, b.max.y}), view_.toWindow({b.max.x, b.min.y})};
+}
+
+void UiPainter::useClip(const Frame& frame) {
+    batch_->setClip(frame.clip ? std::optional<PixelBox>(toPixels(*frame.clip)) : std::nullopt);
+}
+
+void UiPainter::paintWorldUi(World& world, std::vector<DrawnText>* drawnTexts) {
+    for (UiCanvas* canvas : canvasesInOrder(world)) paintObject(world, canvas->object(), Frame{}, drawnTexts);
+    batch_->setClip(std::nullopt);
+}
+
+void UiPainter::paintObject(World& world, SceneObject& object, Frame frame, std::vector<DrawnText>* drawnTexts) {
+    const UiBox raw = canvasBox(object);
+    if (const Animator* animator = object.getComponent<Animator>(); animator && animator->enabled) {
+        const Pose& pose = animator->pose();
+        frame = frame.around(pivotOf(object, raw), pose.scale, pose.offset);
+        frame.alpha *= std::clamp(pose.alpha, 0.0f, 1.0f);
+    }
+    Colour tint{1, 1, 1, 1};
+    if (const UiButton* button = object.getComponent<UiButton>(); button && button->enabled) {
+        tint = button->tint();
+        if (button->showsPressed()) frame = frame.around(raw.centre(), kPressedScale, {0, 0});
+    }
+    if (frame.alpha <= 0.002f) return;  // a faded-out panel hides everything under it
+    const UiBox box = frame.apply(raw);
+    useClip(frame);
+    if (const UiImage* image = object.getComponent<UiImage>(); image && image->enabled)
+        paintImage(*image, box, frame, tint);
+    if (const UiText* text = object.getComponent<UiText>(); text && text->enabled)
+        paintText(world, *text, box, frame, drawnTexts);
+    // A scene's stick shows while a finger holds it; at rest the scene's own hints show where it is.
+    if (const UiTouchStick* stick = object.getComponent<UiTouchStick>(); stick && stick->enabled && stick->isHeld()) {
+        const Vec2 base = frame.apply(stick->basePoint());
+        paintStick({base, stick->knobOffset() * frame.scale, stick->radius * frame.scale, stick->isHeld()}, frame.alpha);
+    }
+    if (object.getComponent<UiPagedScroll>()) frame.clip = frame.clip ? intersect(*frame.clip, box) : box;
+    for (SceneObject* child : object.children()) {
+        if (!child->isShown() || child->isDestroyed() || child->getComponent<UiCanvas>()) continue;
+        paintObject(world, *child, frame, drawnTexts);
+    }
+}
+
+void UiPainter::paintImage(const UiImage& image, const UiBox& b, const Frame& frame, const Colour& tint) {
+    const Colour colour = faded(times(image.colour, tint), frame.alpha);
+    const float unit = view_.scale * frame.scale;
+    const PixelBox pixels = toPixels(b);
+    switch (image.shape) {
+        case UiShape::Rect: batch_->box(pixels, colour, 0, image.fillAmount); break;
+        case UiShape::Panel: batch_->box(pixels, colour, image.cornerRadius * unit, image.fillAmount); break;
+        case UiShape::Ring: batch_->ring(pixels, colour, image.ringThickness * unit, image.fillAmount); break;
+        case UiShape::Circle: batch_->disc(pixels, colour, image.fillAmount); break;
+    }
+}
+
+void UiPainter::paintText(World& world, const UiText& text, const UiBox& b, const Frame& frame,
+                          std::vector<DrawnText>* drawnTexts) {
+    const FontFace face = FontLibrary::faceFor(text.font);
+    if (face == FontFace::Latin && text.font != kDefaultFont && warnedFonts_.insert(text.font).second)
+        world.log().write("UiText: no font \"" + text.font + "\" (on \"" + text.object().name() +
+                          "\"), drawn with the default font");
+    const TextStyle style{static_cast<float>(text.fontSize), faded(text.colour, frame.alpha), text.align,
+                          text.verticalAlign, face, text.wrap};
+    const PixelBox pixels = toPixels(b);
+    const PixelBox ink = layText(text.text, pixels, style, view_.scale * frame.scale);
+    if (drawnTexts) drawnTexts->push_back({text.object().name(), text.text, pixels, ink, style.colour});
+}
+
+PixelBox UiPainter::layText(std::string_view content, const PixelBox& box, const TextStyle& style, float pixelsPerUnit) {
+    TextRequest request{content, style.face, style.fontSize * pixelsPerUnit, style.align, style.verticalAlign, style.wrap, box};
+    if (!layout_.lay(request, laid_)) return {};
+    // Light text gets a soft drop shadow so it reads on bright skies and panels.
+    if (isLight(style.colour)) {
+        const float drop = std::max(1.0f, request.lineHeight * 0.045f);
+        const Colour shadow{0.0f, 0.0f, 0.0f, 0.38f * style.colour.a};
+        for (const LaidGlyph& g : laid_.glyphs)
+            batch_->glyph({g.quad.min + Vec2(0, drop), g.quad.max + Vec2(0, drop)}, g.uvMin, g.uvMax, shadow);
+    }
+    for (const LaidGlyph& g : laid_.glyphs) batch_->glyph(g.quad, g.uvMin, g.uvMax, style.colour);
+    return laid_.ink;
+}
+
+void UiPainter::paintStick(const StickDrawing& stick, float alpha) {
+    const float a = alpha * (stick.held ? 1.0f : 0.35f);
+    const Vec2 r(stick.radius, stick.radius);
+    batch_->setClip(std::nullopt);
+    box({stick.base - r, stick.base + r}, {0, 0, 0, 0.12f * a}, stick.radius);
+    ring({stick.base - r, stick.base + r}, {1, 1, 1, 0.55f * a}, 10);
+    const Vec2 knob = stick.base + stick.knobOffset;
+    const Vec2 k = r * 0.45f;
+    disc({knob - k, knob + k}, {1, 1, 1, 0.75f * a});
+}
+
+void UiPainter::box(const UiBox& b, const Colour& colour, float cornerRadius, float fill) {
+    batch_->box(toPixels(b), colour, cornerRadius * view_.scale, fill);
+}
+
+void UiPainter::ring(const UiBox& b, const Colour& colour, float thickness, float fill) {
+    batch_->ring(toPixels(b), colour, thickness * view_.scale, fill);
+}
+
+void UiPainter::disc(const UiBox& b, const Colour& colour) { batch_->disc(toPixels(b), colour); }
+
+PixelBox UiPainter::text(std::string_view content, const UiBox& b, const TextStyle& style) {
+    return layText(content, toPixels(b), style, view_.scale);
+}
+
+void UiPainter::cover(const Colour& colour) {
+    batch_->setClip(std::nullopt);
+    batch_->box({{0, 0}, windowSize_}, colour);
+}
+
+}  // namespace engine

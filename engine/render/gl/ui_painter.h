@@ -1,0 +1,107 @@
+// Paints a world's UI into the UI batch: canvas by canvas, parents before
+// children, each element in its box after the rects, the animator poses of
+// it and its parents (offset, scale about the pivot, alpha), the pressed
+// look of buttons and the clip of paged scroll views. Images are solid
+// boxes, rounded panels, rings and discs; texts are laid out with the
+// fonts; on-screen sticks are a base ring and a knob. Overlays (the scene
+// fade, the advert, the review dialog) paint through the same calls.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/text_layout.h"
+#include "engine/render/gl/ui_batch.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+
+class World;
+class SceneObject;
+class UiImage;
+class UiText;
+class UiTouchStick;
+
+// A text as it was drawn, for checks of a frame.
+struct DrawnText {
+    std::string objectName;
+    std::string text;
+    PixelBox box;
+    PixelBox ink;
+    Colour colour;
+};
+
+// An on-screen stick in canvas units.
+struct StickDrawing {
+    Vec2 base{0, 0};
+    Vec2 knobOffset{0, 0};
+    float radius = 150;
+    bool held = false;
+};
+
+struct TextStyle {
+    float fontSize = 40;  // canvas units from line to line
+    Colour colour{1, 1, 1, 1};
+    TextAlign align = TextAlign::Centre;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+    FontFace face = FontFace::Latin;
+    bool wrap = true;
+};
+
+class UiPainter {
+public:
+    UiPainter(FontLibrary& fonts, GlyphAtlas& atlas, UiBatch& batch)
+        : atlas_(&atlas), layout_(fonts, atlas), batch_(&batch) {}
+
+    void begin(Vec2 windowSize);
+    const CanvasView& view() const { return view_; }
+    Vec2 windowSize() const { return windowSize_; }
+
+    void paintWorldUi(World& world, std::vector<DrawnText>* drawnTexts);
+    void paintStick(const StickDrawing& stick, float alpha = 1);
+
+    // In canvas units (origin bottom-left, y up).
+    void box(const UiBox& box, const Colour& colour, float cornerRadius = 0, float fill = 1);
+    void ring(const UiBox& box, const Colour& colour, float thickness, float fill = 1);
+    void disc(const UiBox& box, const Colour& colour);
+    PixelBox text(std::string_view text, const UiBox& box, const TextStyle& style);
+    // The whole window, bars included.
+    void cover(const Colour& colour);
+
+    // True when the glyph atlas filled up during this frame's painting.
+    bool needsRepaint() const { return atlas_->filledUp(); }
+
+private:
+    // Canvas to canvas: p -> p * scale + offset, from the poses above an element.
+    struct Frame {
+        float scale = 1;
+        Vec2 offset{0, 0};
+        float alpha = 1;
+        std::optional<UiBox> clip;
+
+        Vec2 apply(Vec2 p) const { return p * scale + offset; }
+        UiBox apply(const UiBox& b) const { return {apply(b.min), apply(b.max)}; }
+        Frame around(Vec2 pivot, float s, Vec2 shift) const;
+    };
+
+    void paintObject(World& world, SceneObject& object, Frame frame, std::vector<DrawnText>* drawnTexts);
+    void paintImage(const UiImage& image, const UiBox& box, const Frame& frame, const Colour& tint);
+    void paintText(World& world, const UiText& text, const UiBox& box, const Frame& frame,
+                   std::vector<DrawnText>* drawnTexts);
+    PixelBox toPixels(const UiBox& box) const;
+    void useClip(const Frame& frame);
+    PixelBox layText(std::string_view text, const PixelBox& box, const TextStyle& style, float pixelsPerUnit);
+
+    GlyphAtlas* atlas_;
+    TextLayout layout_;
+    UiBatch* batch_;
+    CanvasView view_;
+    Vec2 windowSize_{1, 1};
+    LaidText laid_;
+    std::set<std::string> warnedFonts_;
+};
+
+}  // namespace engine

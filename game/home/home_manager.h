@@ -1,0 +1,15 @@
+// The home button of the scenes that play the stage music (the stage screen
+// and hunting): hands the music back, stage music paused and the main music
+// resumed, and fades home.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+class HomeManager : public engine::Component {
+public:
+    void OnClickHome();
+};
+
+}  // namespace game

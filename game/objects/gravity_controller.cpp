@@ -1,0 +1,158 @@
+#include "game/objects/gravity_controller.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/world/world.h"
+#include "game/stage/stage_colours.h"
+#include "game/stage/vector_slerp.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kForcePerInput = 60;
+constexpr float kTurnFactor = 10;  // times the physics step length
+constexpr float kWolfBelowBall = 1;
+
+}  // namespace
+
+// --- creation ----------------------------------------------------------------
+
+void GravityController::onCreate() {
+    playerInput = std::make_unique<PlayerControll>(world());
+    onEnable();
+}
+
+// The move input only fails once disposed; the controller goes on either way.
+void GravityController::onEnable() {
+    try {
+        playerInput->Enable();
+    } catch (const std::exception&) {
+        world().log().write("F");
+    }
+}
+
+void GravityController::onDisable() {
+    try {
+        playerInput->Disable();
+    } catch (const std::exception&) {
+        world().log().write("FW");
+    }
+}
+
+// --- first frame -------------------------------------------------------------
+
+void GravityController::onSceneStart() {
+    coins = 0;
+    speed = 1;
+    maxJump = 5;
+    hp = 100;
+    hpp = 5;
+    showStamina();
+    StayConf = false;
+    hideResultsPanel();
+    hideOfferPanels();
+    jump = 0;
+    findBallAndWolf();
+    if (!object().getComponent<engine::RigidBody>())
+        world().log().write("GravityController on \"" + object().name() + "\": no rigid body to push");
+}
+
+void GravityController::showStamina() {
+    engine::SceneObject* text = findObject("StaminaM");
+    engine::SceneObject* ring = findObject("Sring");
+    Stamina = engine::ComponentRef<engine::UiText>(text ? text->getComponent<engine::UiText>() : nullptr);
+    Sring = engine::ComponentRef<engine::UiImage>(ring ? ring->getComponent<engine::UiImage>() : nullptr);
+    if (Stamina) {
+        Stamina->text = std::to_string(hp);
+        Stamina->colour = stage_colours::Normal;
+    }
+    if (Sring) Sring->colour = stage_colours::Normal;
+}
+
+void GravityController::hideResultsPanel() {
+    ClearFail = engine::ObjectRef();
+    Clear = engine::ObjectRef();
+    Fail = engine::ObjectRef();
+    if (engine::SceneObject* found = findObject("ClearFail")) ClearFail = found->ref();
+    if (engine::SceneObject* found = findObject("Clear")) Clear = found->ref();
+    if (engine::SceneObject* found = findObject("Fail")) Fail = found->ref();
+    engine::SceneObject* coinText = findObject("CoinT");
+    CoinT = engine::ComponentRef<engine::UiText>(coinText ? coinText->getComponent<engine::UiText>() : nullptr);
+    if (CoinT) CoinT->text.clear();
+    hide(ClearFail);
+    hide(Clear);
+    hide(Fail);
+}
+
+void GravityController::hideOfferPanels() {
+    engine::SceneObject* newSkin = findObject("NewSkin");
+    engine::SceneObject* gift = findObject("Gift");
+    NewSkin = newSkin ? newSkin->ref() : engine::ObjectRef();
+    Gift = gift ? gift->ref() : engine::ObjectRef();
+    hide(NewSkin);
+    hide(Gift);
+}
+
+void GravityController::findBallAndWolf() {
+    engine::SceneObject* parent = world().find("Parent");  // kept, never read
+    Player = parent ? parent->ref() : engine::ObjectRef();
+    engine::SceneObject* wolf = findObject("Wolf");
+    Wolf = wolf ? wolf->ref() : engine::ObjectRef();
+    animCon = engine::ComponentRef<engine::Animator>(wolf ? wolf->getComponent<engine::Animator>() : nullptr);
+    if (wolf && !animCon) world().log().write("GravityController: the wolf \"Wolf\" has no animator");
+    engine::SceneObject* ball = findObject("Sphere");
+    Ball = ball ? ball->ref() : engine::ObjectRef();
+}
+
+// A missing object is a content mistake: told once, and the steps that need it skip it.
+engine::SceneObject* GravityController::findObject(std::string_view name) {
+    engine::SceneObject* found = world().find(name);
+    if (!found) world().log().write("GravityController: no scene object \"" + std::string(name) + "\"");
+    return found;
+}
+
+void GravityController::hide(const engine::ObjectRef& panel) {
+    if (engine::SceneObject* found = panel.get()) found->setShown(false);
+}
+
+// --- physics step ------------------------------------------------------------
+
+void GravityController::onPhysicsStep() {
+    const engine::Vec2 input = playerInput->Player().Move().readValue();
+    setRunFlag(input);
+    pushBall(input);
+    carryWolf();
+    turnWolf(input);
+}
+
+void GravityController::setRunFlag(engine::Vec2 input) {
+    if (animCon) animCon->SetBool("isRun", input.x != 0 || input.y != 0);
+}
+
+// A continuous force through this step: input x is world X, input y world Z.
+void GravityController::pushBall(engine::Vec2 input) {
+    engine::RigidBody* body = object().getComponent<engine::RigidBody>();
+    if (!body) return;
+    body->addForce(engine::Vec3(speed * (input.x * kForcePerInput), 0, speed * (input.y * kForcePerInput)));
+}
+
+void GravityController::carryWolf() {
+    if (!Wolf || !Ball) return;
+    const engine::Vec3 ball = Ball->transform().position();
+    Wolf->transform().setPosition(engine::Vec3(ball.x, ball.y - kWolfBelowBall, ball.z));
+}
+
+// Without input the target is the zero vector: the blend only shortens the
+// forward vector, so the wolf keeps its facing.
+void GravityController::turnWolf(engine::Vec2 input) {
+    if (!Wolf) return;
+    engine::Transform& transform = Wolf->transform();
+    const engine::Vec3 wanted(input.x, 0, input.y);
+    const engine::Vec3 f = slerpVector(transform.forward(), wanted, world().time().physicsStep() * kTurnFactor);
+    transform.lookAt(transform.position() + f);
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+// Controller: the four ad slots (stage-clear interstitial, skip, triple
+// coins, special offer) and their handlers. The steps every slot shares
+// (the log lines, destroying, the closed event, the new request) are the
+// AdSlot's; the owner's own steps follow them.
+#include <string>
+
+#include "engine/save/save_store.h"
+#include "engine/world/world.h"
+#include "game/audio/bgm_manager.h"
+#include "game/core/save_keys.h"
+#include "game/core/stage_advance.h"
+#include "game/services/analytics_events.h"
+#include "game/stage/controller.h"
+
+namespace game {
+
+void Controller::RequestInterstitial() { interstitial.request(); }
+void Controller::requestRewaSkip() { rewardedAdSkip.request(); }
+void Controller::requestRewaCoin() { rewardedAdCoin.request(); }
+void Controller::requestRewaSP() { rewardedAdSP.request(); }
+
+// --- stage-clear interstitial ---
+
+void Controller::HandleOnAdLoaded(const engine::AdEvent&) { interstitial.loadedSteps(); }
+
+void Controller::HandleOnAdFailedToLoad(const engine::AdEvent&) { interstitial.failedToLoadSteps(); }
+
+void Controller::HandleOnAdClosed(const engine::AdEvent&) {
+    interstitial.closedSteps(OnClosedAd);
+    showResultsAsCleared();
+    tellSound(&BGMManager::PauseBGM1);
+}
+
+// --- skip: the reward passes the stage as a clear would ---
+
+void Controller::HandleUserEarnedReward(const engine::AdEvent&) {
+    engine::SaveStore& store = world().store();
+    events::log(world(), events::skip(playedStage()));
+    advanceStage(store);
+    requestRewaSkip();
+    OnClickNext();
+}
+
+void Controller::HandleOnAdFailedToLoadSkip(const engine::AdEvent&) {
+    rewardedAdSkip.failedToLoadSteps();
+    events::log(world(), events::FailedToLoadWatchSkip);
+}
+
+void Controller::HandleOnAdClosedSkip(const engine::AdEvent&) {
+    rewardedAdSkip.closedSteps(OnClosedAdSkip);
+    showResultsAsFailed();
+}
+
+// --- triple coins: the single amount was saved at the goal, the reward
+// adds twice as many; hiding the button makes it once per attempt ---
+
+void Controller::HandleUserEarnedRewardCoin(const engine::AdEvent&) {
+    setCoinText(3 * coins);
+    engine::SaveStore& store = world().store();
+    store.writeInt(keys::Coins, store.readInt(keys::Coins) + 2 * coins);
+    showResultsAsCleared();
+    setShown(CoinButton, false);
+    events::log(world(), events::Bye3);
+    requestRewaCoin();
+}
+
+void Controller::HandleOnAdFailedToLoadCoin(const engine::AdEvent&) {
+    rewardedAdCoin.failedToLoadSteps();
+    events::log(world(), events::FailedToLoadBye3);
+}
+
+void Controller::HandleOnAdClosedCoin(const engine::AdEvent&) {
+    rewardedAdCoin.closedSteps(OnClosedAdCoin);
+    showResultsAsCleared();
+}
+
+// --- special offer: the reward owns wolf 1 ---
+
+void Controller::HandleUserEarnedRewardSP(const engine::AdEvent&) {
+    world().store().writeInt(keys::wolfKey(keys::Skin, 1), 1);
+    setShown(Gift, false);
+    showResultsAsCleared();
+    requestRewaSP();
+}
+
+void Controller::HandleOnAdFailedToLoadSP(const engine::AdEvent&) { rewardedAdSP.failedToLoadSteps(); }
+
+void Controller::HandleOnAdClosedSP(const engine::AdEvent&) {
+    rewardedAdSP.closedSteps(OnClosedAdSP);
+    setShown(Gift, false);
+    showResultsAsCleared();
+}
+
+}  // namespace game

@@ -1,0 +1,163 @@
+// Controller: what the stage's trigger volumes do to the wolf, tested by
+// the volume's tag, and the end of an attempt at the goal.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/physics/collider.h"
+#include "engine/save/save_store.h"
+#include "engine/world/world.h"
+#include "game/audio/bgm_manager.h"
+#include "game/core/save_keys.h"
+#include "game/core/stage_advance.h"
+#include "game/services/analytics_events.h"
+#include "game/stage/controller.h"
+#include "game/stage/stage_colours.h"
+
+namespace game {
+
+namespace {
+
+// Progress markers: their passing is logged under their own name.
+constexpr std::array<std::string_view, 8> kMarkers{"tk1", "tk2", "tk3", "tk4", "ck1", "ck2", "ck3", "ck4"};
+
+constexpr std::int32_t kDamage = 2;        // per step in "Damage"
+constexpr std::int32_t kDamageHeavy = 4;   // on entering "Damage2" and per step in it
+// Above this many points leaving a damage volume brings the normal colour back.
+constexpr std::int32_t kRecoveredStamina = 50;
+constexpr std::int32_t kNewWolfStage = 5;  // the stage whose goal asks the review question
+
+bool isMarker(std::string_view tag) {
+    for (std::string_view marker : kMarkers)
+        if (tag == marker) return true;
+    return false;
+}
+
+}  // namespace
+
+void Controller::onTriggerEntered(engine::Collider& other) {
+    const std::string& tag = other.object().tag();
+    if (isMarker(tag)) {
+        events::log(world(), tag);
+        logLine(tag);
+    }
+    if (tag == "JumpArea") {
+        tellSound(&BGMManager::StopRun);
+        setAnimatorFlag("isFall", false);
+        setAnimatorFlag("isJump", true);
+        logLine("RRRRRRRRR");
+    }
+    if (tag == "Conf") setStaminaColour(stage_colours::Normal);
+    if (tag == "Goal") goalSequence();
+    if (tag == "coin") pickUpCoin(other.object());
+    if (tag == "Damage2") damage(kDamageHeavy);
+}
+
+void Controller::onTriggerStays(engine::Collider& other) {
+    const std::string& tag = other.object().tag();
+    if (tag == "Conf") {
+        hp = world().store().readInt(keys::wolfKey(keys::Life, skin));
+        showHp();
+        StayConf = true;
+    }
+    if (tag == "Goal") StayConf = true;
+    if (tag == "Damage") damage(kDamage);
+    if (tag == "Damage2") damage(kDamageHeavy);
+}
+
+void Controller::onTriggerLeft(engine::Collider& other) {
+    const std::string& tag = other.object().tag();
+    if (tag == "JumpArea") setAnimatorFlag("isJump", false);
+    if (tag == "Conf") StayConf = false;
+    if (tag == "Damage" || tag == "Damage2") leaveDamage();
+}
+
+void Controller::pickUpCoin(engine::SceneObject& coin) {
+    coins += 1;
+    tellSound(&BGMManager::GetCoin);
+    world().destroy(coin);
+}
+
+// A stamina already below 0 is not lowered further; the failure itself
+// waits for the next physics step.
+void Controller::damage(std::int32_t points) {
+    if (hp >= 0) hp -= points;
+    showHp();
+    setStaminaColour(stage_colours::Warning);
+    setRingSide(kHurtRingSide);
+}
+
+void Controller::leaveDamage() {
+    if (hp > kRecoveredStamina) setStaminaColour(stage_colours::Normal);
+    setRingSide(kRingSide);
+}
+
+// The clear is saved (coins, next stage) before any advert or panel shows,
+// so it counts even if the app is closed on a later panel. It runs once per
+// attempt: once the attempt is over (goal or failure), entering a goal
+// again credits nothing and advances nothing.
+void Controller::goalSequence() {
+    if (GoalHantei) return;
+    setAnimatorFlag("isRun", false);
+    events::log(world(), events::clear(playedStage()));
+    GoalHantei = true;
+    tellSound(&BGMManager::StopRun);
+    tellSound(&BGMManager::PauseBGM1);
+    if (checkAds == 0) tellSound(&BGMManager::Clear);  // an interstitial follows instead of the jingle
+    setStaminaColour(stage_colours::Normal);
+    StayConf = true;
+    showResultsAsCleared();
+    setCoinText(coins);
+    engine::SaveStore& store = world().store();
+    store.writeInt(keys::Coins, store.readInt(keys::Coins) + coins);
+    showReviewOrNewWolf();
+    advanceStage(store);
+    if (checkAds == 1) {
+        hideResults();
+        GameOver();
+    }
+    if (Housyu == 1) {
+        setShown(Gift, true);
+        hideResults();
+    }
+}
+
+// Stage 5, as a normal run or as a mission, whatever the mode: the review
+// question, or first the wolf found in the stage when it is not owned yet.
+void Controller::showReviewOrNewWolf() {
+    const engine::SaveStore& store = world().store();
+    if (store.readInt(keys::Now) != kNewWolfStage && store.readInt(keys::Mission) != kNewWolfStage) return;
+    setShown(Like, true);
+    hideResults();
+    if (store.readInt(keys::wolfKey(keys::Skin, 2)) != 0 || store.readInt(keys::InstaGet2) != 1) return;
+    setShown(NewSkin, true);
+    setShown(Like, false);
+    hideResults();
+    events::log(world(), events::GetSkin2InStage);
+}
+
+void Controller::setCoinText(std::int32_t amount) {
+    if (!CoinT) return;
+    if (deviceIsJapanese()) {
+        CoinT->font = std::string(engine::kBuiltInFont);
+        CoinT->text = "獲得コイン: " + std::to_string(amount) + "枚";
+    } else {
+        CoinT->text = "You got " + std::to_string(amount) + "coins";
+    }
+}
+
+// The stage interstitial when it is ready; the results panel otherwise,
+// and also when the advert does not begin to show.
+void Controller::GameOver() {
+    if (interstitial.showIfLoaded()) return;
+    showResultsAsCleared();
+}
+
+void Controller::GetInStage() {
+    world().store().writeInt(keys::wolfKey(keys::Skin, 2), 1);
+    setShown(NewSkin, false);
+    setShown(Like, true);
+    hideResults();
+}
+
+}  // namespace game

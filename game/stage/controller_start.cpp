@@ -1,0 +1,192 @@
+// Controller: construction, the creation step (the move input) and the
+// scene-start steps, in the order the stage needs them.
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/save/save_store.h"
+#include "engine/world/world.h"
+#include "game/core/save_keys.h"
+#include "game/services/analytics_events.h"
+#include "game/stage/controller.h"
+#include "game/stage/reload_inste.h"
+#include "game/stage/stage_colours.h"
+
+namespace game {
+
+namespace {
+
+// Played stage numbers that prepare the stage-clear interstitial.
+constexpr std::array<std::int32_t, 13> kInterstitialStages{1, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28};
+
+// Retries counted before the retry interstitial is shown at a scene start.
+constexpr std::int32_t kRetriesPerInterstitial = 3;
+
+}  // namespace
+
+Controller::Controller() {
+    interstitial.bind(*this, adUnitId,
+                      {.loaded = [this](const engine::AdEvent& e) { HandleOnAdLoaded(e); },
+                       .failedToLoad = [this](const engine::AdEvent& e) { HandleOnAdFailedToLoad(e); },
+                       .closed = [this](const engine::AdEvent& e) { HandleOnAdClosed(e); }});
+    rewardedAdSP.bind(*this, adUnitIdSP,
+                      {.earnedReward = [this](const engine::AdEvent& e) { HandleUserEarnedRewardSP(e); },
+                       .failedToLoad = [this](const engine::AdEvent& e) { HandleOnAdFailedToLoadSP(e); },
+                       .closed = [this](const engine::AdEvent& e) { HandleOnAdClosedSP(e); }});
+    rewardedAdSkip.bind(*this, adUnitIdSkip,
+                        {.earnedReward = [this](const engine::AdEvent& e) { HandleUserEarnedReward(e); },
+                         .failedToLoad = [this](const engine::AdEvent& e) { HandleOnAdFailedToLoadSkip(e); },
+                         .closed = [this](const engine::AdEvent& e) { HandleOnAdClosedSkip(e); }});
+    rewardedAdCoin.bind(*this, adUnitIdCoin,
+                        {.earnedReward = [this](const engine::AdEvent& e) { HandleUserEarnedRewardCoin(e); },
+                         .failedToLoad = [this](const engine::AdEvent& e) { HandleOnAdFailedToLoadCoin(e); },
+                         .closed = [this](const engine::AdEvent& e) { HandleOnAdClosedCoin(e); }});
+}
+
+void Controller::onCreate() {
+    playerInput = std::make_unique<PlayerControll>(world());
+    onEnable();
+}
+
+// A failure to enable or disable the move input costs only the input.
+void Controller::onEnable() {
+    try {
+        if (!playerInput) throw std::logic_error("no move input");
+        playerInput->Enable();
+    } catch (const std::exception&) {
+        logLine("F");
+    }
+}
+
+void Controller::onDisable() {
+    try {
+        if (!playerInput) throw std::logic_error("no move input");
+        playerInput->Disable();
+    } catch (const std::exception&) {
+        logLine("FW");
+    }
+}
+
+void Controller::onSceneStart() {
+    GoalHantei = false;
+    skin = world().store().readInt(keys::Skin);
+    CoinButton = refOf("Bye3");
+    readWolfStats();
+    Like = refOf("Like");
+    setShown(Like, false);
+    findWolfParts();
+    findStaminaDisplay();
+    StayConf = false;
+    findResultsPanel();
+    jump = 0;
+    checkAds = 0;
+    waitTime = kRewardedRetrySteps;
+    prepareAdverts();
+    collectTowers();
+    showRetryInterstitialWhenDue();
+    showTutorialOnFirstPlay();
+    events::log(world(), events::start(playedStage()));
+}
+
+void Controller::readWolfStats() {
+    const engine::SaveStore& store = world().store();
+    speed = static_cast<float>(store.readInt(keys::wolfKey(keys::Speed, skin)));
+    hpp = kRunStepsPerPoint;
+    hp = store.readInt(keys::wolfKey(keys::Life, skin));
+}
+
+void Controller::findWolfParts() {
+    RunSE = 0;
+    FC = 0;
+    cc = engine::ComponentRef<engine::CharacterMover>(object().getComponent<engine::CharacterMover>());
+    maxJump = 5;
+    animCon = engine::ComponentRef<engine::Animator>(object().getComponent<engine::Animator>());
+    coins = 0;
+    if (!cc) report("its object has no CharacterMover");
+    if (!animCon) report("its object has no Animator");
+}
+
+void Controller::findStaminaDisplay() {
+    Stamina = findText("StaminaM");
+    engine::SceneObject* ring = findObject("Sring");
+    Sring = engine::ComponentRef<engine::UiImage>(ring ? ring->getComponent<engine::UiImage>() : nullptr);
+    if (ring && !Sring) report("scene object \"Sring\" has no UiImage");
+    showHp();
+    setStaminaColour(stage_colours::Normal);
+}
+
+// Found while shown, then hidden: a hidden object cannot be found.
+void Controller::findResultsPanel() {
+    ClearFail = refOf("ClearFail");
+    Clear = refOf("Clear");
+    Fail = refOf("Fail");
+    CoinT = findText("CoinT");
+    if (CoinT) CoinT->text.clear();
+    hideResults();
+    NewSkin = refOf("NewSkin");
+    Gift = refOf("Gift");
+    setShown(NewSkin, false);
+    setShown(Gift, false);
+}
+
+// The stage interstitial only on the stages of its list; the special offer
+// only in a normal run of stage 2 while its wolf is not owned; skip and
+// triple coins always.
+void Controller::prepareAdverts() {
+    const engine::SaveStore& store = world().store();
+    const std::int32_t stage = playedStage();
+    if (std::find(kInterstitialStages.begin(), kInterstitialStages.end(), stage) != kInterstitialStages.end()) {
+        RequestInterstitial();
+        checkAds = 1;
+    }
+    if (store.readInt(keys::Now) == 2 && store.readInt(keys::PorM) == 0 &&
+        store.readInt(keys::wolfKey(keys::Skin, 1)) == 0) {
+        requestRewaSP();
+        Housyu = 1;
+    }
+    requestRewaSkip();
+    requestRewaCoin();
+}
+
+void Controller::collectTowers() {
+    for (engine::SceneObject* tower : world().findAllWithTag("Tower")) TowerList.push_back(tower->ref());
+    BrokenCount = 0;
+    ZanTower = findText("TCount");
+    if (ZanTower) ZanTower->text = "0/" + std::to_string(TowerList.size());
+}
+
+void Controller::showRetryInterstitialWhenDue() {
+    engine::SaveStore& store = world().store();
+    if (store.readInt(keys::Reload) != kRetriesPerInterstitial || store.readInt(keys::Now) <= 1) return;
+    engine::SceneObject* holder = findObject("InsteReload");
+    ReloadInste* retryAdvert = holder ? holder->getComponent<ReloadInste>() : nullptr;
+    if (!retryAdvert) {
+        // The count stays due: the next scene start that finds the holder shows it.
+        if (holder) report("scene object \"InsteReload\" has no ReloadInste");
+        return;
+    }
+    retryAdvert->GameOverR();
+    logLine("fef");
+    store.writeInt(keys::Reload, 0);
+}
+
+void Controller::showTutorialOnFirstPlay() {
+    engine::SaveStore& store = world().store();
+    const bool firstPlay =
+        store.readInt(keys::Now) == 0 && store.readInt(keys::PorM) == 0 && store.readInt(keys::Tuto) == 0;
+    const bool japanese = deviceIsJapanese();
+    const std::pair<const char*, const engine::ObjectRef*> panels[] = {
+        {"JPTuto", &JPTuto}, {"JPMark", &JPMark}, {"ENTuto", &ENTuto}, {"ENMark", &ENMark}};
+    for (const auto& [field, panel] : panels)
+        if (!*panel) report(std::string("field ") + field + " names no object");
+    setShown(JPTuto, firstPlay && japanese);
+    setShown(JPMark, firstPlay && japanese);
+    setShown(ENTuto, firstPlay && !japanese);
+    setShown(ENMark, firstPlay && !japanese);
+    if (firstPlay) store.writeInt(keys::Tuto, 1);
+}
+
+}  // namespace game

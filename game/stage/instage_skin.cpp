@@ -1,0 +1,13 @@
+#include "game/stage/instage_skin.h"
+
+#include "engine/save/save_store.h"
+#include "engine/world/world.h"
+#include "game/core/save_keys.h"
+
+namespace game {
+
+void InstageSkin::onSceneStart() {
+    if (world().store().readInt(keys::wolfKey(keys::Skin, k)) == 1) world().destroy(object());
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+// Titles the three stage areas in the device language.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/object_ref.h"
+#include "engine/ui/ui_text.h"
+
+namespace game {
+
+class StageText : public engine::Component {
+public:
+    engine::ComponentRef<engine::UiText> S1T;
+    engine::ComponentRef<engine::UiText> S2T;
+    engine::ComponentRef<engine::UiText> S3T;
+
+    void onSceneStart() override;
+};
+
+}  // namespace game

@@ -1,0 +1,202 @@
+// Checks a screenshot of the desktop game against the frame report pawdo
+// wrote beside it, so a test can tell a real frame from a blank or broken
+// one:
+//   pawdo-frame-check stage SHOT.png REPORT.json
+//     the sky shows its gradient where the report says sky is seen, ground
+//     near the wolf is not sky, the wolf stands out from that ground, and
+//     the stamina number has ink in its colour;
+//   pawdo-frame-check texts-differ FIRST.png FIRST.json SECOND.png SECOND.json NAME...
+//     each named text has ink in the second frame and looks different
+//     there than in the first (another language, another text).
+// Prints what it found; exits 1 when a check fails, 2 on bad arguments.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/pawdo/png_file.h"
+
+namespace {
+
+using desktop::RgbaImage;
+using nlohmann::json;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 excluded
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    int area() const { return empty() ? 0 : (x1 - x0) * (y1 - y0); }
+};
+
+int failures = 0;
+
+void verdict(bool ok, const std::string& what) {
+    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
+    if (!ok) ++failures;
+}
+
+json readJson(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read " + file);
+    return json::parse(in);
+}
+
+Rgb pixel(const RgbaImage& image, int x, int y) {
+    const std::uint8_t* p = image.at(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
+    return {p[0], p[1], p[2]};
+}
+
+int distance(const Rgb& a, const Rgb& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int largestChannelGap(const Rgb& a, const Rgb& b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+Rgb rgbOf(const json& j) { return {j[0].get<int>(), j[1].get<int>(), j[2].get<int>()}; }
+Rgb rgbOfUnit(const json& j) {
+    auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    return {byte(j[0].get<double>()), byte(j[1].get<double>()), byte(j[2].get<double>())};
+}
+
+Box boxOf(const json& j, const RgbaImage& image, float shrink = 0) {
+    const float x0 = j[0].get<float>(), y0 = j[1].get<float>(), x1 = j[2].get<float>(), y1 = j[3].get<float>();
+    const float dx = (x1 - x0) * shrink * 0.5f, dy = (y1 - y0) * shrink * 0.5f;
+    Box b{static_cast<int>(std::floor(x0 + dx)), static_cast<int>(std::floor(y0 + dy)),
+          static_cast<int>(std::ceil(x1 - dx)), static_cast<int>(std::ceil(y1 - dy))};
+    b.x0 = std::clamp(b.x0, 0, image.width), b.x1 = std::clamp(b.x1, 0, image.width);
+    b.y0 = std::clamp(b.y0, 0, image.height), b.y1 = std::clamp(b.y1, 0, image.height);
+    return b;
+}
+
+const json* findNamed(const json& list, const std::string& name) {
+    for (const json& entry : list)
+        if (entry["name"] == name) return &entry;
+    return nullptr;
+}
+
+template <class Test>
+int countIn(const RgbaImage& image, const Box& box, Test test) {
+    int n = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) n += test(pixel(image, x, y), x, y) ? 1 : 0;
+    return n;
+}
+
+void checkSky(const RgbaImage& image, const json& report) {
+    int matched = 0, total = 0;
+    std::vector<Rgb> seen;
+    for (const json& probe : report["sky"]) {
+        ++total;
+        const Rgb got = pixel(image, probe["pixel"][0].get<int>(), probe["pixel"][1].get<int>());
+        if (largestChannelGap(got, rgbOf(probe["colour"])) <= 14) {
+            ++matched;
+            seen.push_back(got);
+        }
+    }
+    verdict(total > 0 && matched * 2 >= total,
+            "sky: " + std::to_string(matched) + " of " + std::to_string(total) + " top-band pixels show the sky gradient");
+}
+
+// The wolf named Wolf (the player), and its ground's mean colour.
+void checkWolfAndGround(const RgbaImage& image, const json& report) {
+    const json* wolf = findNamed(report["models"], "Wolf");
+    verdict(wolf != nullptr, "wolf: the report places the player's wolf on screen");
+    if (!wolf) return;
+    int notSky = 0, probes = 0;
+    Rgb sum;
+    for (const json& probe : (*wolf)["ground"]) {
+        ++probes;
+        const Rgb got = pixel(image, probe["pixel"][0].get<int>(), probe["pixel"][1].get<int>());
+        if (distance(got, rgbOf(probe["skyColour"])) > 30) {
+            ++notSky;
+            sum.r += got.r, sum.g += got.g, sum.b += got.b;
+        }
+    }
+    verdict(probes >= 3 && notSky * 3 >= probes * 2,
+            "ground: " + std::to_string(notSky) + " of " + std::to_string(probes) + " pixels around the wolf are ground, not sky");
+    if (notSky == 0) return;
+    const Rgb ground{sum.r / notSky, sum.g / notSky, sum.b / notSky};
+    const Box core = boxOf((*wolf)["box"], image, 0.4f);
+    const int differing = countIn(image, core, [&](const Rgb& p, int, int) { return distance(p, ground) > 48; });
+    verdict(core.area() > 100 && differing * 100 >= core.area() * 15,
+            "wolf: " + std::to_string(differing) + " of " + std::to_string(core.area()) +
+                " pixels in the middle of its box stand out from the ground");
+}
+
+// Ink of a text's colour inside its ink box: present, and not one flat block.
+int inkPixels(const RgbaImage& image, const json& text) {
+    const Box ink = boxOf(text["ink"], image);
+    const Rgb colour = rgbOfUnit(text["colour"]);
+    return countIn(image, ink, [&](const Rgb& p, int, int) { return distance(p, colour) <= 60; });
+}
+
+void checkStamina(const RgbaImage& image, const json& report) {
+    const json* text = findNamed(report["texts"], "StaminaM");
+    verdict(text != nullptr && !(*text)["text"].get<std::string>().empty(), "stamina: the number is drawn");
+    if (!text) return;
+    const Box ink = boxOf((*text)["ink"], image);
+    const int n = inkPixels(image, *text);
+    verdict(n >= 40 && n * 10 <= ink.area() * 9,
+            "stamina: \"" + (*text)["text"].get<std::string>() + "\" leaves " + std::to_string(n) + " pixels of its colour");
+}
+
+int checkStage(const std::string& shot, const std::string& reportFile) {
+    const RgbaImage image = desktop::readPng(shot);
+    const json report = readJson(reportFile);
+    verdict(image.width == report["window"][0].get<int>() && image.height == report["window"][1].get<int>(),
+            "frame: " + std::to_string(image.width) + " x " + std::to_string(image.height) + " as the window");
+    verdict(report["camera"].get<bool>(), "frame: drawn through the scene's camera");
+    checkSky(image, report);
+    checkWolfAndGround(image, report);
+    checkStamina(image, report);
+    return failures == 0 ? 0 : 1;
+}
+
+int checkTextsDiffer(const std::vector<std::string>& args) {
+    const RgbaImage first = desktop::readPng(args[0]), second = desktop::readPng(args[2]);
+    const json firstReport = readJson(args[1]), secondReport = readJson(args[3]);
+    for (std::size_t i = 4; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        const json* a = findNamed(firstReport["texts"], name);
+        const json* b = findNamed(secondReport["texts"], name);
+        verdict(a && b, name + ": drawn in both frames");
+        if (!a || !b) continue;
+        const int ink = inkPixels(second, *b);
+        const int inkArea = boxOf((*b)["ink"], second).area();
+        verdict(ink >= 12 && ink * 100 >= inkArea * 3, name + ": \"" + (*b)["text"].get<std::string>() + "\" leaves " + std::to_string(ink) +
+                               " pixels of its colour");
+        Box area = boxOf((*a)["ink"], first);
+        const Box other = boxOf((*b)["ink"], second);
+        area = {std::min(area.x0, other.x0), std::min(area.y0, other.y0), std::max(area.x1, other.x1),
+                std::max(area.y1, other.y1)};
+        const int differing = countIn(second, area, [&](const Rgb& p, int x, int y) { return distance(p, pixel(first, x, y)) > 60; });
+        verdict(area.area() > 0 && differing * 100 >= area.area() * 5,
+                name + ": " + std::to_string(differing) + " of " + std::to_string(area.area()) +
+                    " pixels differ from the first frame");
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        if (args.size() == 3 && args[0] == "stage") return checkStage(args[1], args[2]);
+        if (args.size() >= 6 && args[0] == "texts-differ") return checkTextsDiffer({args.begin() + 1, args.end()});
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pawdo-frame-check: %s\n", e.what());
+        return 1;
+    }
+    std::fprintf(stderr,
+                 "usage: pawdo-frame-check stage SHOT.png REPORT.json\n"
+                 "       pawdo-frame-check texts-differ FIRST.png FIRST.json SECOND.png SECOND.json NAME...\n");
+    return 2;
+}

@@ -1,0 +1,36 @@
+# Plays playtest scripts in the game's window on a virtual X server and
+# checks the saved frames with pawdo-frame-check.
+#   MODE=stage     SCRIPTS=one script; checks sky, ground, wolf, stamina
+#   MODE=language  SCRIPTS=first,second; TEXTS=names that must differ (commas between)
+# Screenshots and frame reports stay in OUT_DIR for people to look at.
+if(NOT XVFB_RUN)
+  message(FATAL_ERROR "xvfb-run is missing: install xvfb and xauth (scripts/setup.sh does)")
+endif()
+file(MAKE_DIRECTORY ${OUT_DIR})
+string(REPLACE "," ";" SCRIPTS "${SCRIPTS}")
+string(REPLACE "," ";" TEXTS "${TEXTS}")
+set(shots "")
+foreach(script ${SCRIPTS})
+  get_filename_component(name ${script} NAME_WE)
+  set(data ${OUT_DIR}/${name}-data)
+  file(REMOVE_RECURSE ${data})
+  file(MAKE_DIRECTORY ${data})
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
+            ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+            ${PAWDO} --script ${script} --size 540x960 --data-dir ${data}
+                     --screenshot ${OUT_DIR}/${name}.png --frame-report ${OUT_DIR}/${name}.json
+    RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "pawdo --script ${script} failed (exit ${result})")
+  endif()
+  list(APPEND shots ${OUT_DIR}/${name}.png ${OUT_DIR}/${name}.json)
+endforeach()
+if(MODE STREQUAL "stage")
+  execute_process(COMMAND ${CHECK} stage ${shots} RESULT_VARIABLE result)
+else()
+  execute_process(COMMAND ${CHECK} texts-differ ${shots} ${TEXTS} RESULT_VARIABLE result)
+endif()
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the frames in ${OUT_DIR} do not pass pawdo-frame-check")
+endif()
