@@ -1,10 +1,26 @@
 #!/usr/bin/env bash
-# Installs what the game needs, builds it and starts it.
-# Until the desktop window lands, this runs the game headless through
-# pawdo-sim: it starts the app on the home scene and prints the save keys.
+# Installs what the game needs, builds it and opens it in a window.
+# Without a display (a server, a container), or when the window cannot
+# open, it says so and runs the game headless through pawdo-sim instead:
+# it starts the app on the home scene and prints the save keys.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$(nproc)"
-exec build/default/app/pawdo-sim run scripts/start-and-dump.txt "$@"
+args=("$@")  # pawdo and pawdo-sim take the same --data-dir and --content
+
+headless() {
+  echo "play.sh: $1; running the game headless through pawdo-sim instead" >&2
+  exec build/default/app/pawdo-sim run scripts/start-and-dump.txt "${args[@]}"
+}
+
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  headless "no display (DISPLAY and WAYLAND_DISPLAY are unset)"
+fi
+status=0
+build/default/app/pawdo/pawdo "${args[@]}" || status=$?
+if [[ $status -eq 4 ]]; then  # pawdo could not start (it said why: no window, no GL ES 3, ...)
+  headless "the game could not start in a window"
+fi
+exit "$status"

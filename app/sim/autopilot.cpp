@@ -67,14 +67,24 @@ AutopilotResult Autopilot::run(std::int64_t maxSteps) {
         noteHurt();
     }
     stick.setMove(engine::Vec2(0.0f));
+    lastStamina_ = controller().hp;
+    noteHurt();  // a loss that ended the attempt
     if (!controller().GoalHantei) return finish("timeout");
     return finish(controller().FC == 0 ? "clear" : "fail");
 }
 
-// Running costs a point every fourth step; more than that at once is damage.
+// Running costs a point every fourth step; more than that at once is
+// damage. Told once the wolf is out of harm's way, with the whole loss.
 void Autopilot::noteHurt() {
     const std::int32_t hp = controller().hp;
-    if (hp < lastStamina_ - 1) note("hurt", {{"stamina", std::int64_t{hp}}, {"lost", std::int64_t{lastStamina_ - hp}}});
+    const bool hurt = hp < lastStamina_ - 1;
+    if (hurt) {
+        hurtLoss_ += lastStamina_ - hp;
+        ++hurtSteps_;
+    } else if (hurtSteps_ > 0) {
+        note("hurt", {{"lost", std::int64_t{hurtLoss_}}, {"steps", std::int64_t{hurtSteps_}}, {"stamina", std::int64_t{hp}}});
+        hurtLoss_ = hurtSteps_ = 0;
+    }
     lastStamina_ = hp;
 }
 
@@ -115,7 +125,6 @@ void Autopilot::rebuildMesh() {
     watch_.scan(world_, step_);
     std::string error;
     mesh_ = buildStageMesh(world_, watch_, body_, HazardRule::KeepOff, error);
-    std::fprintf(stderr, "BUILD %lld\n", (long long)step_);
     if (!mesh_) throw AutopilotError("no navigation mesh for the stage: " + error);
 }
 
@@ -192,7 +201,7 @@ void Autopilot::plan() {
     const LegChoice choice = chooseLeg(facts, c.hp, unitsPerStep(), c.StayConf);
     reserve_ = choice.reserve;
     const Stop& next = choice.rest >= 0 ? rests[static_cast<std::size_t>(choice.rest)] : stops.front();
-    if (choice.short_) note("short", {{"stamina", std::int64_t{c.hp}}, {"to", next.name}});
+    if (choice.shortOfStamina) note("short", {{"stamina", std::int64_t{c.hp}}, {"to", next.name}});
     headFor(next, choice.rest >= 0 ? "stamina" : next.kind == StopKind::Goal ? "goal" : "tower");
 }
 
@@ -233,7 +242,7 @@ void Autopilot::setPathTo(const engine::Vec3& aim) {
     const bool cameNear = !path.found() || flatDistance(start, path.corners.back()) < kNearPathEnd;
     if (shortBy > (tower ? 2.5f : 0.5f) && cameNear) {
         std::string error;
-        if (!crossingMesh_) { crossingMesh_ = buildStageMesh(world_, watch_, body_, HazardRule::Cross, error); std::fprintf(stderr, "XBUILD %lld\n", (long long)step_); }
+        if (!crossingMesh_) crossingMesh_ = buildStageMesh(world_, watch_, body_, HazardRule::Cross, error);
         engine::NavPath across = crossingMesh_ ? crossingMesh_->findPath(start, aim) : engine::NavPath{};
         if (across.found() && flatDistance(across.corners.back(), aim) + 0.25f < shortBy) {
             note("crossing", {{"to", target_ ? target_->name : ""}});

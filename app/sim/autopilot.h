@@ -116,6 +116,8 @@ private:
     float reserve_ = 0.0f;           // stamina to spare on this leg, for pickups
     std::int32_t staminaAtChoice_ = 0;
     std::int32_t lastStamina_ = 0;
+    std::int32_t hurtLoss_ = 0;   // points lost to damage since it began
+    std::int32_t hurtSteps_ = 0;
     std::int64_t targetSince_ = 0;
     engine::ObjectHandle announced_;  // the last tower, rest area or goal told as a target
     std::vector<Stop> towersSeen_;

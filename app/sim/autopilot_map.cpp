@@ -46,8 +46,8 @@ void addSweep(engine::NavGeometry& geometry, const Sweep& sweep) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / kSides;
         prism.outline.push_back(sweep.centre + outer * engine::Vec2(std::cos(angle), std::sin(angle)));
     }
-    prism.low = -1.0f;
-    prism.high = 9.0f;
+    prism.low = kFootprintLow;
+    prism.high = kFootprintHigh;
     geometry.prisms.push_back(std::move(prism));
 }
 

@@ -27,9 +27,9 @@ struct RouteFacts {
 };
 
 struct LegChoice {
-    int rest = -1;          // the rest area to call at first, or -1 to go on to the first stop
-    bool short_ = false;    // going on although the stamina may not last
-    float reserve = 0.0f;   // points to spare on the chosen leg
+    int rest = -1;                // the rest area to call at first, or -1 to go on to the first stop
+    bool shortOfStamina = false;  // the stamina may not last the chosen leg with the margin in hand
+    float reserve = 0.0f;         // points to spare on the chosen leg
 };
 
 LegChoice chooseLeg(const RouteFacts& facts, std::int32_t stamina, float unitsPerStep, bool inRestArea);

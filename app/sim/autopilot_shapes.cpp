@@ -13,11 +13,6 @@ namespace sim {
 
 namespace {
 
-// The footprint's solid reaches this far below and above the ground: well
-// past the vertical reach within which a path's end is moved onto the mesh.
-constexpr float kFootprintLow = -1.0f;
-constexpr float kFootprintHigh = 9.0f;
-
 engine::Vec3 apply(const glm::mat4& m, const engine::Vec3& p) { return engine::Vec3(m * glm::vec4(p, 1.0f)); }
 
 float axisLength(const glm::mat4& m, int axis) { return glm::length(engine::Vec3(m[axis])); }

@@ -41,7 +41,10 @@ struct Reach {
 Reach reachAbout(const engine::Collider& collider, const Pose& pose, const engine::Vec3& pivot);
 
 // The collider's outline on the ground, solid from under the floor to far
-// above, so no path crosses it and no end of a path snaps onto its top.
+// above, so no path crosses it and no end of a path snaps onto its top: well
+// past the height within which a path's end is moved onto the mesh.
+inline constexpr float kFootprintLow = -1.0f;
+inline constexpr float kFootprintHigh = 9.0f;
 void addTallFootprint(engine::NavGeometry& geometry, const engine::Collider& collider);
 
 }  // namespace sim

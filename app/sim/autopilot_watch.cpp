@@ -76,7 +76,7 @@ bool StageWatch::observeOne(Watched& w, std::int64_t step, bool checkStill) {
     engine::SceneObject* object = w.object.get();
     if (!object || object->isDestroyed()) {
         w.gone = true;
-        return !isWatchedOnly(*w.collider);
+        return !w.moving && !w.flickering;  // it was part of the mesh
     }
     bool changed = false;
     const bool present = object->isShown() && w.collider->enabled;
