@@ -13,12 +13,13 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 #include "app/pawdo/app_paths.h"
 #include "app/pawdo/render_hook.h"
 #include "app/pawdo/window.h"
-#include "engine/input/input_system.h"
+#include "app/sim/autopilot.h"
 #include "engine/render/gl/gl_api.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/save/save_store.h"
@@ -89,6 +90,48 @@ int largestStage(engine::World& world, const std::vector<int>& stages) {
     return best;
 }
 
+// Draws and shows each frame, waits for the GL to finish it, and keeps the
+// time from the end of one frame to the end of the next.
+class TimedRenderHook : public RenderHook {
+public:
+    using RenderHook::RenderHook;
+
+    void render(engine::World& world) override {
+        RenderHook::render(world);
+        glFinish();
+        SDL_PumpEvents();
+        const Clock::time_point now = Clock::now();
+        if (recording_) frames_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+        last_ = now;
+    }
+    // Timing starts now, so the first frame timed is the next one drawn.
+    void record(bool on) {
+        recording_ = on;
+        last_ = Clock::now();
+    }
+    const std::vector<double>& frames() const { return frames_; }
+
+private:
+    bool recording_ = false;
+    Clock::time_point last_;
+    std::vector<double> frames_;
+};
+
+// The stage played by the autopilot, attempt after attempt, until `count` frames are timed.
+std::vector<double> playFrames(engine::World& world, int stage, int count) {
+    TimedRenderHook& hook = *world.system<TimedRenderHook>();
+    while (hook.frames().size() < static_cast<std::size_t>(count)) {
+        loadStage(world, stage);
+        sim::Autopilot autopilot(world, [](const sim::AutopilotNote&) {});
+        const std::size_t before = hook.frames().size();
+        hook.record(true);
+        autopilot.run(count - static_cast<std::int64_t>(before));
+        hook.record(false);
+        if (hook.frames().size() == before) break;  // an attempt that ends at once would never fill the count
+    }
+    return hook.frames();
+}
+
 double percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
     const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
@@ -103,10 +146,10 @@ int runBench(const Options& options) {
     std::filesystem::create_directories(data);
 
     // Cold start: a first run, as a new player's first launch.
-    Window window({options.width, options.height, false, true});
+    Window window({options.width, options.height, false, true, false});
     engine::GlRenderer renderer;
     auto world = game::makeGameWorld({contentDirOf(options), data, 1, engine::Language::English});
-    world->addSystem(std::make_unique<RenderHook>(renderer, window));
+    world->addSystem(std::make_unique<TimedRenderHook>(renderer, window));
     world->loadScene(game::scenes::First);
     world->runSceneStarts();
     world->tick(engine::Time::kPhysicsStep);
@@ -120,16 +163,7 @@ int runBench(const Options& options) {
         return 1;
     }
     const int stage = largestStage(*world, stages);
-    loadStage(*world, stage);
-    engine::requireInputSystem(*world).devices().scripted().setMove({0, 1});
-    std::vector<double> frames;
-    for (int i = 0; i < options.benchFrames; ++i) {
-        const auto start = Clock::now();
-        world->tick(1.0f / 60.0f);
-        glFinish();
-        frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        SDL_PumpEvents();
-    }
+    const std::vector<double> frames = playFrames(*world, stage, options.benchFrames);
     const engine::FrameFacts& facts = renderer.lastFrame();
     emit({{"figure", "stage frame time"}, {"stage", "S" + std::to_string(stage)}, {"objects", world->objectCount()},
           {"meshes", facts.meshCount}, {"drawCalls", facts.drawCalls}, {"sceneVertices", facts.sceneVertices},

@@ -1,8 +1,8 @@
 // `pawdo --bench`: the figures that matter on the desktop, measured in the
 // window: cold start to the first drawn home frame, the frame time of the
 // stage scene with the largest stage (median and 99th percentile, the
-// stick held forward), and peak resident memory. Prints one JSON line per
-// figure.
+// autopilot playing it), and peak resident memory. Prints one JSON line
+// per figure.
 #pragma once
 
 #include "app/pawdo/options.h"

@@ -61,7 +61,7 @@ int runScriptInWindow(const Options& options) {
     std::stringstream text;
     text << in.rdbuf();
 
-    Window window({options.width, options.height, false, true});
+    Window window({options.width, options.height, false, true, false});
     engine::GlRenderer renderer;
     sim::CommandTable commands;
     sim::addAllCommands(commands);

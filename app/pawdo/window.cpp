@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/render/gl/gl_api.h"
@@ -12,6 +13,11 @@ namespace desktop {
 namespace {
 
 std::string sdlError() { return SDL_GetError(); }
+
+// SDL falls back to drivers that show nothing when there is no display.
+bool isInvisibleDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
 
 void requireGles3() {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -26,6 +32,12 @@ Window::Window(const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError("no display: SDL cannot start video (" + sdlError() +
                           "); run it on a desktop, or under xvfb-run -a for a virtual one");
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (settings.needsDisplay && isInvisibleDriver(SDL_GetCurrentVideoDriver()) && !(chosen && *chosen)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("no display: neither X11 nor Wayland answers (DISPLAY and WAYLAND_DISPLAY unset?); "
+                          "run it on a desktop, or under xvfb-run -a for a virtual one");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -23,6 +23,9 @@ struct WindowSettings {
     int height = 960;
     bool resizable = true;
     bool visible = true;
+    // A game a person plays needs a real display; scripts and benchmarks
+    // may also draw into SDL's offscreen driver, which shows nothing.
+    bool needsDisplay = true;
 };
 
 class Window {

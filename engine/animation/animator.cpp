@@ -11,15 +11,6 @@ namespace engine {
 
 namespace {
 
-const char* typeName(ParameterType type) {
-    switch (type) {
-        case ParameterType::Bool: return "a bool";
-        case ParameterType::Int: return "an integer";
-        case ParameterType::Trigger: return "a trigger";
-    }
-    return "?";
-}
-
 AnimationSystem& animationOf(World& world) {
     AnimationSystem* system = world.system<AnimationSystem>();
     // A wiring mistake, not content: the world was built without the module.
@@ -123,7 +114,8 @@ std::optional<std::size_t> Animator::parameter(std::string_view name, ParameterT
     }
     const ParameterType actual = p.controller->parameters[*index].type;
     if (actual != type) {
-        warnOnce(name, "parameter \"" + std::string(name) + "\" is " + typeName(actual) + ", not " + typeName(type));
+        warnOnce(name, "parameter \"" + std::string(name) + "\" is " + parameterTypeName(actual) + ", not " +
+                           parameterTypeName(type));
         return std::nullopt;
     }
     return index;

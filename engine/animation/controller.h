@@ -32,6 +32,16 @@ namespace engine {
 
 enum class ParameterType { Bool, Int, Trigger };
 
+// How messages name a parameter's type: "a bool", "an integer", "a trigger".
+inline const char* parameterTypeName(ParameterType type) {
+    switch (type) {
+        case ParameterType::Bool: return "a bool";
+        case ParameterType::Int: return "an integer";
+        case ParameterType::Trigger: return "a trigger";
+    }
+    return "?";
+}
+
 struct ParameterSpec {
     std::string name;
     ParameterType type = ParameterType::Bool;

@@ -1,9 +1,8 @@
 #include "engine/animation/controller_library.h"
 
-#include <algorithm>
-
 #include "engine/animation/controller_parser.h"
 #include "engine/content/content_error.h"
+#include "engine/content/content_folder.h"
 
 namespace engine {
 
@@ -35,19 +34,9 @@ const Controller& ControllerLibrary::get(std::string_view name) {
 
 std::vector<std::string> validateControllers(const fs::path& contentRoot) {
     std::vector<std::string> problems;
-    const fs::path folder = contentRoot / "animators";
-    if (!fs::is_directory(folder)) return problems;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        try {
-            parseControllerFile(file.string(), file.stem().string());
-        } catch (const ContentError& e) {
-            problems.push_back(e.what());
-        }
-    }
+    checkContentFiles(
+        contentRoot / "animators",
+        [](const fs::path& file) { parseControllerFile(file.string(), file.stem().string()); }, problems);
     return problems;
 }
 

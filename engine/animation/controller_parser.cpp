@@ -1,47 +1,21 @@
 #include "engine/animation/controller_parser.h"
 
-#include <fstream>
-#include <initializer_list>
-#include <limits>
-
 #include <nlohmann/json.hpp>
 
-#include "engine/content/content_error.h"
+#include "engine/content/json_reading.h"
 
 namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
-
-const char* jsonTypeName(const Json& j) {
-    if (j.is_null()) return "null";
-    if (j.is_boolean()) return "true/false";
-    if (j.is_number_integer()) return "an integer";
-    if (j.is_number()) return "a number";
-    if (j.is_string()) return "a text";
-    if (j.is_array()) return "a list";
-    return "an object";
-}
-
-const char* typeName(ParameterType type) {
-    switch (type) {
-        case ParameterType::Bool: return "a bool";
-        case ParameterType::Int: return "an integer";
-        case ParameterType::Trigger: return "a trigger";
-    }
-    return "?";
-}
-
-std::string at(const std::string& place, std::size_t index) { return place + "/" + std::to_string(index); }
-
-class ControllerParser {
+// Reads through JsonReader, which names the file and the JSON path of every problem.
+class ControllerParser : private JsonReader {
 public:
-    explicit ControllerParser(std::string path) : path_(std::move(path)) {}
+    explicit ControllerParser(std::string path) : JsonReader(std::move(path)) {}
 
     Controller parse(const Json& root, const std::string& name) {
         controller_.name = name;
-        controller_.file = path_;
+        controller_.file = path();
         if (!root.is_object()) fail("", "the file must hold a JSON object");
         checkKeys(root, "", {"parameters", "layers"});
         parseParameters(member(root, "", "parameters"), "/parameters");
@@ -54,70 +28,16 @@ public:
 private:
     // --- reading values ------------------------------------------------------
 
-    [[noreturn]] void fail(const std::string& place, const std::string& problem) const {
-        throw ContentError(path_, place, problem);
-    }
-
-    const Json& member(const Json& j, const std::string& place, const char* key) const {
-        auto it = j.find(key);
-        if (it == j.end()) fail(place, std::string("missing \"") + key + "\"");
-        return *it;
-    }
-
-    void checkKeys(const Json& j, const std::string& place, std::initializer_list<const char*> allowed) const {
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            bool known = false;
-            for (const char* key : allowed) known = known || it.key() == key;
-            if (!known) fail(place + "/" + it.key(), "unknown key \"" + it.key() + "\"");
-        }
-    }
-
-    const Json& object(const Json& j, const std::string& place, const char* what) const {
-        if (!j.is_object()) fail(place, std::string("needs ") + what + ", got " + jsonTypeName(j));
-        return j;
-    }
-
-    const Json& list(const Json& j, const std::string& place, const char* what) const {
-        if (!j.is_array()) fail(place, std::string("needs ") + what + ", got " + jsonTypeName(j));
-        return j;
-    }
-
     std::string name(const Json& j, const std::string& place) const {
-        if (!j.is_string()) fail(place, std::string("needs a text, got ") + jsonTypeName(j));
-        std::string value = j.get<std::string>();
+        std::string value = text(j, place);
         if (value.empty()) fail(place, "needs a name, got an empty text");
         return value;
-    }
-
-    bool boolean(const Json& j, const std::string& place) const {
-        if (!j.is_boolean()) fail(place, std::string("needs true or false, got ") + jsonTypeName(j));
-        return j.get<bool>();
-    }
-
-    float number(const Json& j, const std::string& place) const {
-        if (!j.is_number()) fail(place, std::string("needs a number, got ") + jsonTypeName(j));
-        return j.get<float>();
     }
 
     float atLeastZero(const Json& j, const std::string& place) const {
         const float value = number(j, place);
         if (value < 0) fail(place, "needs a number of 0 or more");
         return value;
-    }
-
-    std::int32_t integer(const Json& j, const std::string& place) const {
-        if (!j.is_number_integer()) fail(place, std::string("needs an integer, got ") + jsonTypeName(j));
-        const auto value = j.get<std::int64_t>();
-        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-            fail(place, "the integer does not fit in 32 bits");
-        return static_cast<std::int32_t>(value);
-    }
-
-    std::vector<float> numbers(const Json& j, const std::string& place, std::size_t count, const char* what) const {
-        if (!j.is_array() || j.size() != count) fail(place, std::string("needs ") + what + ", got " + jsonTypeName(j));
-        std::vector<float> values;
-        for (std::size_t i = 0; i < count; ++i) values.push_back(number(j[i], at(place, i)));
-        return values;
     }
 
     // --- parameters ----------------------------------------------------------
@@ -195,7 +115,7 @@ private:
         checkKeys(j, place, {"offset", "scale", "alpha", "position", "rotation"});
         Pose pose;
         if (auto it = j.find("offset"); it != j.end()) {
-            auto v = numbers(*it, place + "/offset", 2, "a 2D vector");
+            auto v = numbers(*it, place + "/offset", 2, 2, "a 2D vector");
             pose.offset = {v[0], v[1]};
         }
         if (auto it = j.find("scale"); it != j.end()) pose.scale = atLeastZero(*it, place + "/scale");
@@ -204,12 +124,12 @@ private:
             if (pose.alpha < 0 || pose.alpha > 1) fail(place + "/alpha", "needs a number from 0 to 1");
         }
         if (auto it = j.find("position"); it != j.end()) {
-            auto v = numbers(*it, place + "/position", 3, "a 3D vector");
+            auto v = numbers(*it, place + "/position", 3, 3, "a 3D vector");
             pose.position = {v[0], v[1], v[2]};
             controller_.drivesTransform = true;
         }
         if (auto it = j.find("rotation"); it != j.end()) {
-            auto v = numbers(*it, place + "/rotation", 3, "a 3D vector");
+            auto v = numbers(*it, place + "/rotation", 3, 3, "a 3D vector");
             pose.rotation = {v[0], v[1], v[2]};
             controller_.drivesTransform = true;
         }
@@ -265,7 +185,7 @@ private:
         condition.parameter = *index;
         if (j.size() == 1) {
             if (param.type != ParameterType::Trigger)
-                fail(place, "\"" + paramName + "\" is " + typeName(param.type) + " and needs a comparison");
+                fail(place, "\"" + paramName + "\" is " + parameterTypeName(param.type) + " and needs a comparison");
             return condition;
         }
         if (j.size() > 2) fail(place, "needs one comparison only");
@@ -287,24 +207,13 @@ private:
         return condition;
     }
 
-    std::string path_;
     Controller controller_;
 };
-
-Json readJson(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw ContentError(path, "", "cannot read the file");
-    try {
-        return Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        throw ContentError(path, "", std::string("not valid JSON (") + e.what() + ")");
-    }
-}
 
 }  // namespace
 
 Controller parseControllerFile(const std::string& path, const std::string& name) {
-    return ControllerParser(path).parse(readJson(path), name);
+    return ControllerParser(path).parse(readJsonFile(path), name);
 }
 
 }  // namespace engine

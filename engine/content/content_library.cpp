@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/content_error.h"
+#include "engine/content/content_folder.h"
 #include "engine/content/content_parser.h"
 
 namespace engine {
@@ -58,24 +59,11 @@ const ContentFile& ContentLibrary::load(const std::string& key, const fs::path& 
 
 std::vector<std::string> ContentLibrary::validateAll() {
     std::vector<std::string> problems;
-    auto check = [&](const fs::path& folder, bool isTemplate) {
-        if (!fs::is_directory(folder)) return;
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.path().extension() == ".json") files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
-            try {
-                const std::string name = file.stem().string();
-                if (isTemplate) templateFile(name); else scene(name);
-            } catch (const ContentError& e) {
-                problems.push_back(e.what());
-            }
-        }
-    };
-    check(root_ / "scenes", false);
-    check(root_ / "templates", true);
-    check(root_ / "stages", true);
+    auto checkScene = [this](const fs::path& file) { scene(file.stem().string()); };
+    auto checkTemplate = [this](const fs::path& file) { templateFile(file.stem().string()); };
+    checkContentFiles(root_ / "scenes", checkScene, problems);
+    checkContentFiles(root_ / "templates", checkTemplate, problems);
+    checkContentFiles(root_ / "stages", checkTemplate, problems);
     return problems;
 }
 

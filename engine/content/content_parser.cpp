@@ -1,39 +1,26 @@
 #include "engine/content/content_parser.h"
 
-#include <fstream>
-#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
+#include "engine/content/json_reading.h"
 
 namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
-
-const char* jsonTypeName(const Json& j) {
-    if (j.is_null()) return "null";
-    if (j.is_boolean()) return "true/false";
-    if (j.is_number_integer()) return "an integer";
-    if (j.is_number()) return "a number";
-    if (j.is_string()) return "a text";
-    if (j.is_array()) return "a list";
-    return "an object";
-}
-
-class Parser {
+// Reads through JsonReader, which names the file and the JSON path of every problem.
+class Parser : private JsonReader {
 public:
     Parser(std::string path, FileKind kind, ContentLibrary& library)
-        : path_(std::move(path)), kind_(kind), library_(library) {}
+        : JsonReader(std::move(path)), kind_(kind), library_(library) {}
 
     ContentFile parse(const std::string& name, const Json& root) {
         ContentFile file;
         file.name = name;
-        file.path = path_;
+        file.path = path();
         if (!root.is_object()) fail("", "the file must hold a JSON object");
         if (kind_ == FileKind::Scene) {
             checkKeys(root, "", {"objects"});
@@ -50,51 +37,6 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const std::string& place, const std::string& problem) const {
-        throw ContentError(path_, place, problem);
-    }
-
-    const Json& member(const Json& j, const std::string& place, const char* key) const {
-        auto it = j.find(key);
-        if (it == j.end()) fail(place, std::string("missing \"") + key + "\"");
-        return *it;
-    }
-
-    void checkKeys(const Json& j, const std::string& place, std::initializer_list<const char*> allowed) const {
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            bool known = false;
-            for (const char* key : allowed) known = known || it.key() == key;
-            if (!known) fail(place + "/" + it.key(), "unknown key \"" + it.key() + "\"");
-        }
-    }
-
-    std::string text(const Json& j, const std::string& place) const {
-        if (!j.is_string()) fail(place, std::string("needs a text, got ") + jsonTypeName(j));
-        return j.get<std::string>();
-    }
-
-    float number(const Json& j, const std::string& place) const {
-        if (!j.is_number()) fail(place, std::string("needs a number, got ") + jsonTypeName(j));
-        return j.get<float>();
-    }
-
-    std::int32_t integer(const Json& j, const std::string& place) const {
-        if (!j.is_number_integer()) fail(place, std::string("needs an integer, got ") + jsonTypeName(j));
-        const auto value = j.get<std::int64_t>();
-        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-            fail(place, "the integer does not fit in 32 bits");
-        return static_cast<std::int32_t>(value);
-    }
-
-    std::vector<float> numbers(const Json& j, const std::string& place, std::size_t minCount, std::size_t maxCount,
-                               const char* what) const {
-        if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
-            fail(place, std::string("needs ") + what + ", got " + jsonTypeName(j));
-        std::vector<float> values;
-        for (std::size_t i = 0; i < j.size(); ++i) values.push_back(number(j[i], place + "/" + std::to_string(i)));
-        return values;
-    }
-
     Vec3 vec3(const Json& j, const std::string& place) const {
         auto v = numbers(j, place, 3, 3, describe(FieldKind::Vector3));
         return {v[0], v[1], v[2]};
@@ -108,7 +50,7 @@ private:
     }
 
     CallSpec call(const Json& j, const std::string& place) const {
-        if (!j.is_object()) fail(place, std::string("needs a call object, got ") + jsonTypeName(j));
+        object(j, place, "a call object");
         checkKeys(j, place, {"object", "class", "operation", "arg"});
         CallSpec spec;
         spec.object = {text(member(j, place, "object"), place + "/object"), false};
@@ -128,21 +70,18 @@ private:
     }
 
     template <class T, class ParseOne>
-    std::vector<T> list(const Json& j, const std::string& place, FieldKind kind, ParseOne parseOne) const {
-        if (!j.is_array()) fail(place, std::string("needs ") + describe(kind) + ", got " + jsonTypeName(j));
+    std::vector<T> listOf(const Json& j, const std::string& place, FieldKind kind, ParseOne parseOne) const {
+        list(j, place, describe(kind));
         std::vector<T> values;
-        for (std::size_t i = 0; i < j.size(); ++i) values.push_back(parseOne(j[i], place + "/" + std::to_string(i)));
+        for (std::size_t i = 0; i < j.size(); ++i) values.push_back(parseOne(j[i], at(place, i)));
         return values;
     }
 
     FieldValue fieldValue(FieldKind kind, const Json& j, const std::string& place) const {
-        auto wrong = [&] { fail(place, std::string("needs ") + describe(kind) + ", got " + jsonTypeName(j)); };
         switch (kind) {
             case FieldKind::Int: return integer(j, place);
             case FieldKind::Float: return number(j, place);
-            case FieldKind::Bool:
-                if (!j.is_boolean()) wrong();
-                return j.get<bool>();
+            case FieldKind::Bool: return boolean(j, place);
             case FieldKind::Text: return text(j, place);
             case FieldKind::Vector2: {
                 auto v = numbers(j, place, 2, 2, describe(kind));
@@ -155,24 +94,23 @@ private:
             }
             case FieldKind::Reference: return reference(j, place);
             case FieldKind::IntList:
-                return list<std::int32_t>(j, place, kind, [this](const Json& e, const std::string& p) { return integer(e, p); });
+                return listOf<std::int32_t>(j, place, kind, [this](const Json& e, const std::string& p) { return integer(e, p); });
             case FieldKind::FloatList:
-                return list<float>(j, place, kind, [this](const Json& e, const std::string& p) { return number(e, p); });
+                return listOf<float>(j, place, kind, [this](const Json& e, const std::string& p) { return number(e, p); });
             case FieldKind::TextList:
-                return list<std::string>(j, place, kind, [this](const Json& e, const std::string& p) { return text(e, p); });
+                return listOf<std::string>(j, place, kind, [this](const Json& e, const std::string& p) { return text(e, p); });
             case FieldKind::Vec3List:
-                return list<Vec3>(j, place, kind, [this](const Json& e, const std::string& p) { return vec3(e, p); });
+                return listOf<Vec3>(j, place, kind, [this](const Json& e, const std::string& p) { return vec3(e, p); });
             case FieldKind::ReferenceList:
-                return list<ObjectPath>(j, place, kind, [this](const Json& e, const std::string& p) { return reference(e, p); });
+                return listOf<ObjectPath>(j, place, kind, [this](const Json& e, const std::string& p) { return reference(e, p); });
             case FieldKind::Calls:
-                return list<CallSpec>(j, place, kind, [this](const Json& e, const std::string& p) { return call(e, p); });
+                return listOf<CallSpec>(j, place, kind, [this](const Json& e, const std::string& p) { return call(e, p); });
         }
-        wrong();
-        throw;  // not reached: wrong() throws
+        fail(place, std::string("needs ") + describe(kind) + ", got " + jsonTypeName(j));
     }
 
     ComponentSpec parseComponent(const Json& j, const std::string& place) const {
-        if (!j.is_object()) fail(place, std::string("needs a component object, got ") + jsonTypeName(j));
+        object(j, place, "a component object");
         const std::string className = text(member(j, place, "class"), place + "/class");
         ComponentSpec spec;
         spec.place = place;
@@ -208,14 +146,14 @@ private:
     }
 
     ObjectSpec parseObject(const Json& j, const std::string& place) const {
-        if (!j.is_object()) fail(place, std::string("needs an object, got ") + jsonTypeName(j));
+        object(j, place, "an object");
         ObjectSpec spec;
         if (j.contains("template")) {
             spec = placedTemplate(j, place);
         } else {
             checkKeys(j, place, {"name", "tag", "shown", "position", "rotation", "scale", "components", "children"});
             spec.name = text(member(j, place, "name"), place + "/name");
-            spec.file = path_;
+            spec.file = path();
         }
         if (j.contains("name")) spec.name = text(j["name"], place + "/name");
         if (j.contains("tag")) spec.tag = text(j["tag"], place + "/tag");
@@ -288,27 +226,14 @@ private:
         return found;
     }
 
-    std::string path_;
     FileKind kind_;
     ContentLibrary& library_;
 };
 
-Json readJson(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path, "", "cannot read the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        throw ContentError(path, "", std::string("not valid JSON (") + e.what() + ")");
-    }
-}
-
 }  // namespace
 
 ContentFile parseContentFile(const std::string& path, const std::string& name, FileKind kind, ContentLibrary& library) {
-    return Parser(path, kind, library).parse(name, readJson(path));
+    return Parser(path, kind, library).parse(name, readJsonFile(path));
 }
 
 }  // namespace engine

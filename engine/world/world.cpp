@@ -39,17 +39,10 @@ World::~World() {
 // --- objects ---------------------------------------------------------------
 
 SceneObject& World::newObject(std::string name, SceneObject* parent, bool live) {
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& slot = slots_[index];
-    slot.object = std::make_unique<SceneObject>(*this, ObjectHandle{index, slot.generation}, std::move(name));
-    SceneObject& object = *slot.object;
+    const std::uint32_t index = slots_.acquire();
+    std::unique_ptr<SceneObject>& held = slots_[index];
+    held = std::make_unique<SceneObject>(*this, slots_.handleOf<ObjectHandle>(index), std::move(name));
+    SceneObject& object = *held;
     object.live_ = live;
     objects_.push_back(&object);
     if (parent) object.setParent(parent, false);
@@ -58,11 +51,7 @@ SceneObject& World::newObject(std::string name, SceneObject* parent, bool live) 
 
 SceneObject& World::createObject(std::string name, SceneObject* parent) { return newObject(std::move(name), parent, true); }
 
-SceneObject* World::get(ObjectHandle handle) const {
-    if (handle.isNone() || handle.index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[handle.index];
-    return slot.generation == handle.generation ? slot.object.get() : nullptr;
-}
+SceneObject* World::get(ObjectHandle handle) const { return slots_.get(handle); }
 
 SceneObject* World::find(std::string_view name) const {
     for (SceneObject* object : objects_)
@@ -317,13 +306,7 @@ void World::flushDestroyed() {
     }
 }
 
-void World::deleteObject(SceneObject& object) {
-    const std::uint32_t index = object.handle().index;
-    Slot& slot = slots_[index];
-    slot.object.reset();
-    if (++slot.generation == 0) slot.generation = 1;
-    freeSlots_.push_back(index);
-}
+void World::deleteObject(SceneObject& object) { slots_.release(object.handle().index); }
 
 // --- scenes ------------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 
 #include "engine/content/component_registry.h"
 #include "engine/content/content_library.h"
+#include "engine/core/generational_slots.h"
 #include "engine/device/debug_log.h"
 #include "engine/device/device.h"
 #include "engine/render/render_settings.h"
@@ -141,11 +142,6 @@ private:
     friend class SceneObject;
     friend class Placer;
 
-    struct Slot {
-        std::unique_ptr<SceneObject> object;
-        std::uint32_t generation = 1;
-    };
-
     SceneObject& newObject(std::string name, SceneObject* parent, bool live);
     void componentAttached(Component& component);
     void createComponent(Component& component);
@@ -176,8 +172,7 @@ private:
     bool wasCovered_ = false;
     bool inStep_ = false;
 
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> freeSlots_;
+    GenerationalSlots<std::unique_ptr<SceneObject>> slots_;  // unique_ptr: objects are held by pointer
     std::vector<SceneObject*> objects_;        // live objects in creation order
     std::vector<Component*> stepOrder_;        // created components by (start order, creation order)
     std::vector<Component*> newComponents_;    // created since the last step began

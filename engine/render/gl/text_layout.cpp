@@ -55,11 +55,11 @@ std::u32string decodeUtf8(std::string_view text) {
     return out;
 }
 
-TextLayout::FaceAtSize TextLayout::faceAtSize(FontFace face, float lineHeight) {
-    const float exact = lineHeight / fonts_->lineSkipPerPoint(face);
-    const int size = cachedPointSize(exact);
+TextLayout::FaceAtSize TextLayout::faceAtSize(FontFace face, float lineHeight, float rasterLineHeight) {
+    const float perPoint = fonts_->lineSkipPerPoint(face);
+    const int size = cachedPointSize(rasterLineHeight / perPoint);
     TTF_Font* font = fonts_->open(face, size);
-    const float scale = exact / static_cast<float>(size);
+    const float scale = lineHeight / perPoint / static_cast<float>(size);
     return {face, font, size, scale, static_cast<float>(TTF_FontAscent(font)) * scale,
             static_cast<float>(TTF_FontDescent(font)) * scale};
 }
@@ -123,7 +123,9 @@ bool TextLayout::lay(const TextRequest& request, LaidText& out) {
     out.ink = {};
     if (request.text.empty() || request.lineHeight < 1) return true;
     const FontFace other = request.face == FontFace::Latin ? FontFace::BuiltIn : FontFace::Latin;
-    const FaceAtSize faces[2] = {faceAtSize(request.face, request.lineHeight), faceAtSize(other, request.lineHeight)};
+    const float raster = request.rasterLineHeight > 0 ? request.rasterLineHeight : request.lineHeight;
+    const FaceAtSize faces[2] = {faceAtSize(request.face, request.lineHeight, raster),
+                                 faceAtSize(other, request.lineHeight, raster)};
     std::vector<Char> chars;
     if (!shape(decodeUtf8(request.text), faces, chars)) return false;
 

@@ -20,6 +20,10 @@ struct TextRequest {
     std::string_view text;
     FontFace face = FontFace::Latin;
     float lineHeight = 40;
+    // The size glyphs are rasterised at, 0 for lineHeight: a text that an
+    // animation grows or shrinks keeps its resting size here, so the
+    // animation scales the glyphs instead of rasterising every size it passes.
+    float rasterLineHeight = 0;
     TextAlign align = TextAlign::Centre;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool wrap = true;
@@ -66,7 +70,7 @@ private:
         float width;
     };
 
-    FaceAtSize faceAtSize(FontFace face, float lineHeight);
+    FaceAtSize faceAtSize(FontFace face, float lineHeight, float rasterLineHeight);
     bool shape(const std::u32string& text, const FaceAtSize (&faces)[2], std::vector<Char>& chars);
     static std::vector<Line> breakLines(const std::vector<Char>& chars, float maxWidth, bool wrap);
 

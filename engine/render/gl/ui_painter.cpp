@@ -38,6 +38,7 @@ UiPainter::Frame UiPainter::Frame::around(Vec2 pivot, float s, Vec2 shift) const
     Frame f = *this;
     const Vec2 k = pivot * (1 - s) + shift;  // the pose alone: p -> p * s + k
     f.scale = s * scale;
+    f.poseScale = s * poseScale;
     f.offset = k * scale + offset;
     return f;
 }
@@ -113,12 +114,21 @@ void UiPainter::paintText(World& world, const UiText& text, const UiBox& b, cons
     const TextStyle style{static_cast<float>(text.fontSize), faded(text.colour, frame.alpha), text.align,
                           text.verticalAlign, face, text.wrap};
     const PixelBox pixels = toPixels(b);
-    const PixelBox ink = layText(text.text, pixels, style, view_.scale * frame.scale);
+    const PixelBox ink = layText(text.text, pixels, style, view_.scale * frame.scale, frame.poseScale);
     if (drawnTexts) drawnTexts->push_back({text.object().name(), text.text, pixels, ink, style.colour});
 }
 
-PixelBox UiPainter::layText(std::string_view content, const PixelBox& box, const TextStyle& style, float pixelsPerUnit) {
-    TextRequest request{content, style.face, style.fontSize * pixelsPerUnit, style.align, style.verticalAlign, style.wrap, box};
+PixelBox UiPainter::layText(std::string_view content, const PixelBox& box, const TextStyle& style, float pixelsPerUnit,
+                           float poseScale) {
+    TextRequest request;
+    request.text = content;
+    request.face = style.face;
+    request.lineHeight = style.fontSize * pixelsPerUnit;
+    request.rasterLineHeight = poseScale > 0.01f ? request.lineHeight / poseScale : request.lineHeight;
+    request.align = style.align;
+    request.verticalAlign = style.verticalAlign;
+    request.wrap = style.wrap;
+    request.box = box;
     if (!layout_.lay(request, laid_)) return {};
     // Light text gets a soft drop shadow so it reads on bright skies and panels.
     if (isLight(style.colour)) {

@@ -78,6 +78,7 @@ private:
     // Canvas to canvas: p -> p * scale + offset, from the poses above an element.
     struct Frame {
         float scale = 1;
+        float poseScale = 1;  // the part of `scale` that poses and presses add
         Vec2 offset{0, 0};
         float alpha = 1;
         std::optional<UiBox> clip;
@@ -93,7 +94,8 @@ private:
                    std::vector<DrawnText>* drawnTexts);
     PixelBox toPixels(const UiBox& box) const;
     void useClip(const Frame& frame);
-    PixelBox layText(std::string_view text, const PixelBox& box, const TextStyle& style, float pixelsPerUnit);
+    PixelBox layText(std::string_view text, const PixelBox& box, const TextStyle& style, float pixelsPerUnit,
+                     float poseScale = 1);
 
     GlyphAtlas* atlas_;
     TextLayout layout_;

@@ -28,15 +28,8 @@ void AdSimulator::initialise(ObjectRef owner, std::function<void()> onComplete) 
 
 AdHandle AdSimulator::create(AdFormat format, std::string unitId, ObjectRef owner) {
     assert(lives(owner) && "an advert needs a live owner");
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Advert& advert = slots_[index].advert.emplace();
+    const std::uint32_t index = slots_.acquire();
+    Advert& advert = slots_[index].emplace();
     advert.format = format;
     advert.unitId = std::move(unitId);
     advert.owner = owner;
@@ -92,7 +85,7 @@ bool AdSimulator::exists(AdHandle handle) const { return find(handle) != nullptr
 
 std::optional<ShownAdvert> AdSimulator::shown() const {
     if (!shownIndex_) return std::nullopt;
-    const Advert& advert = *slots_[*shownIndex_].advert;
+    const Advert& advert = *slots_[*shownIndex_];
     return ShownAdvert{handleOf(*shownIndex_), advert.format,         advert.unitId,
                        advert.secondsInState,  settings_.lengthSeconds, advert.rewardPaid};
 }
@@ -100,7 +93,7 @@ std::optional<ShownAdvert> AdSimulator::shown() const {
 std::optional<ShownAdvert> AdSimulator::closeShown() {
     if (!shownIndex_) return std::nullopt;
     const std::size_t index = *shownIndex_;
-    Advert& advert = *slots_[index].advert;
+    Advert& advert = *slots_[index];
     payIfDue(advert, handleOf(index));
     std::optional<ShownAdvert> closed = shown();
     advert.state = State::Closed;
@@ -111,8 +104,8 @@ std::optional<ShownAdvert> AdSimulator::closeShown() {
 
 std::size_t AdSimulator::advertCount() const {
     std::size_t count = 0;
-    for (const Slot& slot : slots_)
-        if (slot.advert) ++count;
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i]) ++count;
     return count;
 }
 
@@ -120,8 +113,8 @@ std::size_t AdSimulator::advertCount() const {
 
 void AdSimulator::advanceUnscaled(World& /*world*/, float unscaledSeconds) {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (!slots_[i].advert) continue;
-        Advert& advert = *slots_[i].advert;
+        if (!slots_[i]) continue;
+        Advert& advert = *slots_[i];
         if (advert.state == State::Loading) {
             advert.secondsInState += unscaledSeconds;
             if (advert.secondsInState >= settings_.loadDelaySeconds - kTimeSlack) finishLoading(i, advert);
@@ -152,15 +145,9 @@ AdSimulator::Advert* AdSimulator::find(AdHandle handle) {
     return const_cast<Advert*>(std::as_const(*this).find(handle));
 }
 
-const AdSimulator::Advert* AdSimulator::find(AdHandle handle) const {
-    if (handle.isNone() || handle.index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[handle.index];
-    return slot.generation == handle.generation && slot.advert ? &*slot.advert : nullptr;
-}
+const AdSimulator::Advert* AdSimulator::find(AdHandle handle) const { return slots_.get(handle); }
 
-AdHandle AdSimulator::handleOf(std::size_t index) const {
-    return {static_cast<std::uint32_t>(index), slots_[index].generation};
-}
+AdHandle AdSimulator::handleOf(std::size_t index) const { return slots_.handleOf<AdHandle>(index); }
 
 void AdSimulator::report(AdHandle handle, AdEventKind kind, std::string message) {
     AdEvent event;
@@ -189,19 +176,14 @@ void AdSimulator::payIfDue(Advert& advert, AdHandle handle) {
     report(handle, AdEventKind::EarnedReward);
 }
 
-void AdSimulator::release(std::size_t index) {
-    Slot& slot = slots_[index];
-    slot.advert.reset();
-    if (++slot.generation == 0) slot.generation = 1;
-    freeSlots_.push_back(static_cast<std::uint32_t>(index));
-}
+void AdSimulator::release(std::size_t index) { slots_.release(index); }
 
 // An advert whose owner is gone can never be shown or destroyed by it (its
 // scene dropped the field), so it is forgotten, unless it is on screen: the
 // player still closes that one.
 void AdSimulator::forgetOrphans() {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        const std::optional<Advert>& advert = slots_[i].advert;
+        const std::optional<Advert>& advert = slots_[i];
         if (advert && shownIndex_ != i && !lives(advert->owner)) release(i);
     }
 }

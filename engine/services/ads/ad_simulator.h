@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/generational_slots.h"
 #include "engine/services/ads/ad_service.h"
 #include "engine/world/engine_system.h"
 
@@ -76,10 +77,6 @@ private:
         bool rewardPaid = false;
         std::vector<std::pair<AdEventKind, AdHandler>> handlers;
     };
-    struct Slot {
-        std::optional<Advert> advert;
-        std::uint32_t generation = 1;
-    };
     struct PendingInit {
         ObjectRef owner;
         std::function<void()> onComplete;
@@ -96,8 +93,7 @@ private:
     void deliver(const AdEvent& event);
 
     AdSimulatorSettings settings_;
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> freeSlots_;
+    GenerationalSlots<std::optional<Advert>> slots_;
     std::optional<std::size_t> shownIndex_;
     std::vector<AdEvent> pending_;
     std::vector<PendingInit> pendingInits_;
