@@ -1,5 +1,6 @@
 #include "app/pawdo/frame_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>

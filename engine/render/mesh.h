@@ -34,8 +34,13 @@ public:
     // The model's look: which of a model's colour schemes (wolves 0 to 8), 0 otherwise.
     std::int32_t look = 0;
     Colour colour{0.8f, 0.8f, 0.8f, 1.0f};
-    Vec3 size{1, 1, 1};      // of the shape in the object's own units
-    Vec3 center{0, 0, 0};    // in the object's own space
+    // The box the shape fills, in the object's own units and space. Models
+    // keep their proportions inside it (a "wolf" fits its width and height,
+    // its length follows; a "tower" stretches to fill it); standing models
+    // ("wolf", "fire", "tower") have their feet at `center`, a "coin" floats
+    // centred on it.
+    Vec3 size{1, 1, 1};
+    Vec3 center{0, 0, 0};
     bool castsShadow = true;
 };
 

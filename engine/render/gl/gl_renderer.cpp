@@ -1,9 +1,6 @@
 #include "engine/render/gl/gl_renderer.h"
 
 #include <glm/gtc/type_ptr.hpp>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/render/gl/gl_api.h"
 #include "engine/render/gl/gl_program.h"
@@ -78,10 +75,7 @@ std::string GlRenderer::contextDescription() {
     return text(GL_VERSION) + " on " + text(GL_RENDERER);
 }
 
-static double tnow(){ return std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-static double acc[4]; static int nacc;
 void GlRenderer::draw(World& world, Vec2 size) {
-    double t0=tnow();
     facts_ = FrameFacts{};
     facts_.windowSize = size;
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
@@ -95,10 +89,7 @@ void GlRenderer::draw(World& world, Vec2 size) {
     facts_.camera = view;
     facts_.sky = skyBands(look, world.renderSettings());
     drawScene(world, view, look);
-    double t1=tnow();
     drawUi(world, size);
-    double t2=tnow(); glFinish(); double t3=tnow();
-    acc[0]+=t1-t0; acc[1]+=t2-t1; acc[2]+=t3-t2; if(++nacc==300){ fprintf(stderr,"TIMING scene %.2f ui %.2f finish %.2f\n",acc[0]/300,acc[1]/300,acc[2]/300); acc[0]=acc[1]=acc[2]=0; nacc=0;}
 }
 
 // Drawn after the opaque scene at the far plane, so only pixels the scene
@@ -117,7 +108,7 @@ void GlRenderer::drawSky(const CameraView& view, const SkyBands& bands) {
     setVec3(p, "u_horizon", bands.horizon);
     setVec3(p, "u_below", bands.below);
     glBindVertexArray(emptyVertexArray_);
-    if (!std::getenv("NOSKY")) glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     ++facts_.drawCalls;
 }
@@ -149,7 +140,7 @@ void GlRenderer::drawScene(World& world, const CameraView& view, const SkyLook& 
     // Triangles face out counter-clockwise in the engine's left-handed
     // space, which the screen sees clockwise.
     glFrontFace(GL_CW);
-    if (!std::getenv("NOSCENE")) facts_.drawCalls += opaqueStream_->draw(scene_.opaque);
+    facts_.drawCalls += opaqueStream_->draw(scene_.opaque);
     drawSky(view, facts_.sky);
 
     glDepthMask(GL_FALSE);
@@ -205,7 +196,7 @@ void GlRenderer::drawUi(World& world, Vec2 size) {
     glBindTexture(GL_TEXTURE_2D, atlas_->texture());
     glUniform1i(p.uniform("u_atlas"), 0);
     facts_.uiVertices = uiBatch_->vertices().size();
-    if (!std::getenv("NOUI")) facts_.drawCalls += uiStream_->draw(uiBatch_->vertices());
+    facts_.drawCalls += uiStream_->draw(uiBatch_->vertices());
     glDisable(GL_BLEND);
 }
 

@@ -31,26 +31,31 @@ void buildFire(BatchWriter& out, const ModelPlacement& placement, double seconds
     const Colour log{0.36f, 0.22f, 0.12f, 1};
     out.add(Primitive::Box, base * translation({0, 0.06f, 0}) * rotationDegrees({0, 35, 0}) * scaling({0.8f, 0.12f, 0.16f}), log);
     out.add(Primitive::Box, base * translation({0, 0.06f, 0}) * rotationDegrees({0, -35, 0}) * scaling({0.8f, 0.12f, 0.16f}), log);
-    struct Flame {
-        Vec3 at;
-        float width, height, phase;
+    // Tongues of flame round the middle, red and orange outside, yellow and
+    // white in the heart; each flickers in height and sways on its own.
+    struct Tongue {
+        float angle, out, width, height, phase;
         Colour colour;
     };
-    const Flame flames[] = {
-        {{0.0f, 0.1f, 0.0f}, 0.62f, 0.78f, 0.0f, {0.95f, 0.28f, 0.08f, 1}},
-        {{0.16f, 0.1f, 0.08f}, 0.34f, 0.50f, 1.7f, {1.0f, 0.45f, 0.10f, 1}},
-        {{-0.15f, 0.1f, -0.07f}, 0.36f, 0.55f, 3.1f, {1.0f, 0.40f, 0.08f, 1}},
-        {{0.0f, 0.1f, 0.0f}, 0.36f, 0.52f, 4.4f, {1.0f, 0.80f, 0.22f, 1}},
-        {{0.02f, 0.1f, 0.01f}, 0.18f, 0.30f, 5.2f, {1.0f, 0.97f, 0.70f, 1}},
+    const Tongue tongues[] = {
+        {0, 0.17f, 0.30f, 0.52f, 0.0f, {0.95f, 0.25f, 0.07f, 1}},   {72, 0.18f, 0.28f, 0.46f, 1.3f, {0.98f, 0.35f, 0.08f, 1}},
+        {144, 0.16f, 0.30f, 0.56f, 2.6f, {0.95f, 0.28f, 0.07f, 1}}, {216, 0.18f, 0.27f, 0.44f, 3.9f, {1.0f, 0.42f, 0.10f, 1}},
+        {288, 0.17f, 0.29f, 0.50f, 5.1f, {0.97f, 0.32f, 0.08f, 1}}, {30, 0.05f, 0.30f, 0.78f, 0.7f, {1.0f, 0.62f, 0.14f, 1}},
+        {200, 0.05f, 0.24f, 0.66f, 2.2f, {1.0f, 0.86f, 0.30f, 1}},  {0, 0.0f, 0.14f, 0.42f, 4.6f, {1.0f, 0.98f, 0.78f, 1}},
     };
-    for (const Flame& f : flames) {
-        const float k = flicker(seconds, 9.0f, f.phase);
-        const float height = f.height * (1.0f + 0.22f * k);
-        const float turn = static_cast<float>(std::fmod(seconds * 40.0 + f.phase * 50.0, 360.0));
-        const glm::mat4 m = base * translation(f.at + Vec3(0, height * 0.5f, 0)) * rotationDegrees({0, turn, 0}) *
-                            scaling({f.width * (1.0f - 0.08f * k), height, f.width * (1.0f - 0.08f * k)});
-        out.add(Primitive::Pyramid, m, f.colour, Lighting::Emissive);
+    for (const Tongue& t : tongues) {
+        const float k = flicker(seconds, 9.0f, t.phase);
+        const float height = t.height * (1.0f + 0.25f * k);
+        const float sway = 7.0f * flicker(seconds, 5.0f, t.phase + 2.0f);
+        const float a = glm::radians(t.angle);
+        const Vec3 at(t.out * std::cos(a), 0.1f, t.out * std::sin(a));
+        const glm::mat4 m = base * translation(at) * rotationDegrees({sway, t.angle, -sway * 0.6f}) *
+                            translation({0, height * 0.5f, 0}) * scaling({t.width, height, t.width});
+        out.add(Primitive::Pyramid, m, t.colour, Lighting::Emissive);
     }
+    const float glow = 0.16f + 0.04f * flicker(seconds, 7.0f, 0.9f);
+    out.add(Primitive::Sphere, base * partMatrix({0, 0.38f, 0}, {0.95f, 0.8f, 0.95f}), {1.0f, 0.72f, 0.25f, glow},
+            Lighting::Emissive);
 }
 
 void buildTower(BatchWriter& out, const ModelPlacement& placement, const Colour& colour) {

@@ -56,8 +56,9 @@ void advertCard(UiPainter& p, const ShownAdvert& ad, const Words& w, FontFace fa
     const bool rewarded = ad.format == AdFormat::Rewarded;
     const Colour accent = rewarded ? Colour{0.36f, 0.78f, 0.46f, 1} : Colour{0.98f, 0.66f, 0.22f, 1};
     p.box(l.card, {0.16f, 0.18f, 0.26f, 1}, 48);
-    p.box(rowOf(l.card, 0, 360), accent, 48);
-    p.box(rowOf(l.card, 180, 180), accent, 0);  // squares the banner's lower corners
+    const UiBox banner{{l.card.min.x, l.card.max.y - 360}, l.card.max};
+    p.box(banner, accent, 48);
+    p.box({banner.min, {banner.max.x, banner.max.y - 180}}, accent, 0);  // squares the banner's lower corners
     p.text(rewarded ? w.rewarded : w.interstitial, rowOf(l.card, 60, 140), style(96, {1, 1, 1, 1}, face));
     p.text(ad.unitId, rowOf(l.card, 420, 80), style(40, {0.70f, 0.74f, 0.82f, 1}, FontFace::Latin));
     const bool done = ad.rewardPaid || ad.elapsedSeconds >= ad.lengthSeconds;

@@ -13,8 +13,14 @@ SkyLook look(Vec3 zenith, Vec3 horizon, Vec3 below, Vec3 sun) {
     s.horizon = horizon;
     s.below = below;
     s.sunColour = sun;
-    s.skyAmbient = glm::mix(zenith, horizon, 0.5f) * 0.55f;
-    s.groundAmbient = below * 0.35f;
+    // Ambient takes only a hint of the sky's hue, so a red dusk does not
+    // turn green grass to mud.
+    auto hint = [](const Vec3& c) {
+        const float grey = 0.299f * c.x + 0.587f * c.y + 0.114f * c.z;
+        return glm::mix(Vec3(grey), c, 0.4f);
+    };
+    s.skyAmbient = hint(glm::mix(zenith, horizon, 0.5f)) * 0.6f;
+    s.groundAmbient = hint(below) * 0.35f;
     // From above, behind the stage camera and to its left: faces towards the
     // camera are lit and shadows fall forward-right, which reads well.
     s.lightDirection = glm::normalize(Vec3(0.45f, -0.85f, 0.38f));
@@ -45,7 +51,7 @@ SkyBands skyBands(const SkyLook& look, const RenderSettings& settings) {
 
 Vec3 skyColour(const SkyBands& bands, const Vec3& direction) {
     const float e = direction.y;
-    if (e >= 0) return glm::mix(bands.horizon, bands.zenith, std::pow(std::min(e, 1.0f), 0.55f));
+    if (e >= 0) return glm::mix(bands.horizon, bands.zenith, std::sqrt(std::min(e, 1.0f)));
     return glm::mix(bands.horizon, bands.below, std::clamp(-e * 5.0f, 0.0f, 1.0f));
 }
 
