@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/physics/rigid_body.h"
 #include "engine/render/gl/batch_writer.h"
 #include "engine/render/gl/model_placement.h"
 #include "engine/render/gl/prop_models.h"
 #include "engine/render/gl/wolf_model.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
 #include "engine/world/world.h"
 
