@@ -6,6 +6,7 @@
 #include "game/stage/non_broken_mess.h"
 #include "game/stage/reload_inste.h"
 #include "game/stage/tower_break.h"
+#include "game/stage/wolf_look.h"
 
 namespace game {
 
@@ -63,6 +64,7 @@ void registerStageClasses(engine::ComponentRegistry& registry) {
     registry.add<NonBrokenMess>("NonBrokenMess");
     registry.add<InstageDestroy>("InstageDestroy");
     registry.add<InstageSkin>("InstageSkin").field("k", &InstageSkin::k);
+    registry.add<WolfLook>("WolfLook");
 }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh.h"
+#include "tests/support/game_world_fixture.h"
 #include "tests/unit/stage_controller_world.h"
 
 namespace {
@@ -159,6 +161,21 @@ TEST(StageStart, TheShippedSceneHoldsEveryObjectTheControllerFinds) {
     w.world->runSceneStarts();
     for (const std::string& line : w.world->log().lines())
         EXPECT_THAT(line, testing::Not(testing::HasSubstr("Controller on"))) << line;
+}
+
+}  // namespace
+
+namespace {
+
+// The stage's wolf is drawn as the selected wolf.
+TEST(WolfLook, TheStageWolfWearsTheSelectedWolfsLook) {
+    testing_support::GameWorldFixture app;
+    app.start("Home");
+    app.world->store().writeInt("Skin", 7);
+    engine::World& world = app.start("SampleScene");
+    const engine::Mesh* mesh = world.find("Wolf")->getComponent<engine::Mesh>();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->look, 7);
 }
 
 }  // namespace
