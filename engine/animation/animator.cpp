@@ -26,7 +26,7 @@ Animator::Playing& Animator::playing() const {
     if (!playing_) {
         auto loaded = std::make_unique<Playing>();
         loaded->controller = &animationOf(world()).controllers().get(controller);
-        for (const LayerSpec& layer : loaded->controller->layers) loaded->layers.emplace_back(layer);
+        for (const LayerDef& layer : loaded->controller->layers) loaded->layers.emplace_back(layer);
         rewind(*loaded);
         playing_ = std::move(loaded);
     }
@@ -35,7 +35,7 @@ Animator::Playing& Animator::playing() const {
 
 void Animator::rewind(Playing& p) {
     p.values.clear();
-    for (const ParameterSpec& spec : p.controller->parameters) p.values.push_back(spec.defaultValue);
+    for (const ParameterDef& parameter : p.controller->parameters) p.values.push_back(parameter.defaultValue);
     for (LayerPlayer& layer : p.layers) layer.rewind();
     stackLayers(p);
 }

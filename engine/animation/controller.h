@@ -42,7 +42,7 @@ inline const char* parameterTypeName(ParameterType type) {
     return "?";
 }
 
-struct ParameterSpec {
+struct ParameterDef {
     std::string name;
     ParameterType type = ParameterType::Bool;
     std::int32_t defaultValue = 0;  // bools as 0/1; triggers start unset
@@ -66,7 +66,7 @@ struct Transition {
     bool toSelf = false; // any-state only: may it restart the state that plays
 };
 
-struct StateSpec {
+struct StateDef {
     std::string clip;
     float length = 0;  // seconds
     bool loop = false;
@@ -74,17 +74,17 @@ struct StateSpec {
     std::vector<Transition> transitions;
 };
 
-struct LayerSpec {
+struct LayerDef {
     std::string name;
-    std::vector<StateSpec> states;      // the first is where the layer starts
+    std::vector<StateDef> states;      // the first is where the layer starts
     std::vector<Transition> anyState;   // tried before the playing state's own
 };
 
 struct Controller {
     std::string name;
     std::string file;
-    std::vector<ParameterSpec> parameters;
-    std::vector<LayerSpec> layers;
+    std::vector<ParameterDef> parameters;
+    std::vector<LayerDef> layers;
     bool drivesTransform = false;  // some state gives a position or rotation
 
     std::optional<std::size_t> findParameter(std::string_view parameterName) const {

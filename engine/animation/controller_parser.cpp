@@ -45,44 +45,44 @@ private:
     void parseParameters(const Json& j, const std::string& place) {
         list(j, place, "a list of parameters");
         for (std::size_t i = 0; i < j.size(); ++i) {
-            ParameterSpec spec = parseParameter(j[i], at(place, i));
-            if (controller_.findParameter(spec.name))
-                fail(at(place, i) + "/name", "a second parameter named \"" + spec.name + "\"");
-            controller_.parameters.push_back(std::move(spec));
+            ParameterDef parameter = parseParameter(j[i], at(place, i));
+            if (controller_.findParameter(parameter.name))
+                fail(at(place, i) + "/name", "a second parameter named \"" + parameter.name + "\"");
+            controller_.parameters.push_back(std::move(parameter));
         }
     }
 
-    ParameterSpec parseParameter(const Json& j, const std::string& place) const {
+    ParameterDef parseParameter(const Json& j, const std::string& place) const {
         object(j, place, "a parameter object");
         checkKeys(j, place, {"name", "type", "default"});
-        ParameterSpec spec;
-        spec.name = name(member(j, place, "name"), place + "/name");
+        ParameterDef parameter;
+        parameter.name = name(member(j, place, "name"), place + "/name");
         const std::string type = name(member(j, place, "type"), place + "/type");
-        if (type == "bool") spec.type = ParameterType::Bool;
-        else if (type == "int") spec.type = ParameterType::Int;
-        else if (type == "trigger") spec.type = ParameterType::Trigger;
+        if (type == "bool") parameter.type = ParameterType::Bool;
+        else if (type == "int") parameter.type = ParameterType::Int;
+        else if (type == "trigger") parameter.type = ParameterType::Trigger;
         else fail(place + "/type", "unknown parameter type \"" + type + "\" (bool, int or trigger)");
         if (auto it = j.find("default"); it != j.end()) {
             const std::string valuePlace = place + "/default";
-            if (spec.type == ParameterType::Trigger) fail(valuePlace, "a trigger has no default");
-            spec.defaultValue = spec.type == ParameterType::Bool ? boolean(*it, valuePlace) : integer(*it, valuePlace);
+            if (parameter.type == ParameterType::Trigger) fail(valuePlace, "a trigger has no default");
+            parameter.defaultValue = parameter.type == ParameterType::Bool ? boolean(*it, valuePlace) : integer(*it, valuePlace);
         }
-        return spec;
+        return parameter;
     }
 
     // --- layers and states -----------------------------------------------------
 
-    LayerSpec parseLayer(const Json& j, const std::string& place) {
+    LayerDef parseLayer(const Json& j, const std::string& place) {
         object(j, place, "a layer object");
         checkKeys(j, place, {"name", "states", "anyState"});
-        LayerSpec layer;
+        LayerDef layer;
         if (auto it = j.find("name"); it != j.end()) layer.name = name(*it, place + "/name");
         const std::string statesPlace = place + "/states";
         const Json& states = list(member(j, place, "states"), statesPlace, "a list of states");
         if (states.empty()) fail(statesPlace, "needs at least one state");
         // States first, so transitions may name states further down the list.
         for (std::size_t i = 0; i < states.size(); ++i) {
-            StateSpec state = parseState(states[i], at(statesPlace, i));
+            StateDef state = parseState(states[i], at(statesPlace, i));
             if (findState(layer, state.clip)) fail(at(statesPlace, i) + "/clip", "a second state with the clip \"" + state.clip + "\"");
             layer.states.push_back(std::move(state));
         }
@@ -92,16 +92,16 @@ private:
         return layer;
     }
 
-    static std::optional<std::size_t> findState(const LayerSpec& layer, const std::string& clip) {
+    static std::optional<std::size_t> findState(const LayerDef& layer, const std::string& clip) {
         for (std::size_t i = 0; i < layer.states.size(); ++i)
             if (layer.states[i].clip == clip) return i;
         return std::nullopt;
     }
 
-    StateSpec parseState(const Json& j, const std::string& place) {
+    StateDef parseState(const Json& j, const std::string& place) {
         object(j, place, "a state object");
         checkKeys(j, place, {"clip", "length", "loop", "pose", "transitions"});
-        StateSpec state;
+        StateDef state;
         state.clip = name(member(j, place, "clip"), place + "/clip");
         state.length = atLeastZero(member(j, place, "length"), place + "/length");
         if (auto it = j.find("loop"); it != j.end()) state.loop = boolean(*it, place + "/loop");
@@ -138,7 +138,7 @@ private:
 
     // --- transitions -----------------------------------------------------------
 
-    std::vector<Transition> parseTransitions(const Json& owner, const std::string& ownerPlace, const LayerSpec& layer,
+    std::vector<Transition> parseTransitions(const Json& owner, const std::string& ownerPlace, const LayerDef& layer,
                                              bool anyState) const {
         const char* key = anyState ? "anyState" : "transitions";
         std::vector<Transition> transitions;
@@ -151,7 +151,7 @@ private:
         return transitions;
     }
 
-    Transition parseTransition(const Json& j, const std::string& place, const LayerSpec& layer, bool anyState) const {
+    Transition parseTransition(const Json& j, const std::string& place, const LayerDef& layer, bool anyState) const {
         object(j, place, "a transition object");
         if (anyState) checkKeys(j, place, {"to", "when", "duration", "toSelf"});
         else checkKeys(j, place, {"to", "when", "exitTime", "duration"});
@@ -180,7 +180,7 @@ private:
         const std::string paramName = name(member(j, place, "param"), place + "/param");
         const auto index = controller_.findParameter(paramName);
         if (!index) fail(place + "/param", "no parameter \"" + paramName + "\"");
-        const ParameterSpec& param = controller_.parameters[*index];
+        const ParameterDef& param = controller_.parameters[*index];
         Condition condition;
         condition.parameter = *index;
         if (j.size() == 1) {

@@ -18,7 +18,7 @@ bool conditionHolds(const Condition& condition, const ParameterValues& values) {
 }
 
 float LayerPlayer::unwrappedTime() const {
-    const StateSpec& s = state();
+    const StateDef& s = state();
     if (s.length <= 0) return 1;  // a clip without length is over as soon as it starts
     return time_ / s.length;
 }
@@ -56,7 +56,7 @@ const Transition* LayerPlayer::pick(const ParameterValues& values, float before,
         return std::all_of(t.conditions.begin(), t.conditions.end(),
                            [&](const Condition& c) { return conditionHolds(c, values); });
     };
-    for (const Transition& t : spec_->anyState)
+    for (const Transition& t : layer_->anyState)
         if ((t.toSelf || t.target != state_) && allHold(t)) return &t;
     for (const Transition& t : state().transitions)
         if ((!t.exitTime || exitTimeReached(t, before, now)) && allHold(t)) return &t;

@@ -18,17 +18,17 @@ bool conditionHolds(const Condition& condition, const ParameterValues& values);
 
 class LayerPlayer {
 public:
-    explicit LayerPlayer(const LayerSpec& spec) : spec_(&spec) {}
+    explicit LayerPlayer(const LayerDef& layer) : layer_(&layer) {}
 
     // Back to the first state at its start, with no blend.
-    void rewind() { *this = LayerPlayer(*spec_); }
+    void rewind() { *this = LayerPlayer(*layer_); }
 
     // Runs the clip on by `seconds`, then takes at most one transition whose
     // conditions hold: any-state ones first, then the state's own, in file
     // order. The triggers the fired transition tests are consumed.
     void advance(float seconds, ParameterValues& values);
 
-    const StateSpec& state() const { return spec_->states[state_]; }
+    const StateDef& state() const { return layer_->states[state_]; }
     // 0 at the clip's start, 1 at its end; a looping clip wraps to 0.
     float normalizedTime() const;
     Pose pose() const;
@@ -39,7 +39,7 @@ private:
     const Transition* pick(const ParameterValues& values, float before, float now) const;
     void enter(const Transition& transition, ParameterValues& values);
 
-    const LayerSpec* spec_;
+    const LayerDef* layer_;
     std::size_t state_ = 0;
     float time_ = 0;  // seconds since the state was entered
     Pose blendFrom_;
