@@ -10,6 +10,7 @@ PACKAGES=(
   libbullet-dev librecast-dev
   libsdl2-dev libsdl2-ttf-dev fonts-noto-cjk fonts-dejavu-core
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth
+  libpng-dev clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
