@@ -70,7 +70,7 @@ void BM_NavMeshBuildFromScene(benchmark::State& state) {
         object.transform().setPosition(box.centre);
         object.addComponent<engine::BoxCollider>().size = box.size;
     }
-    auto& navigation = *world->system<engine::NavigationSystem>();
+    auto& navigation = *world->coreSystems().navigation;
     for (auto _ : state) {
         navigation.rebuild();
         if (!navigation.mesh()) {

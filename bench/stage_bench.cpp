@@ -19,7 +19,7 @@ namespace {
 // shown at one goal would cover the next attempt.
 std::unique_ptr<engine::World> worldForStage(const testing_support::TempDir& data, int stage) {
     auto world = game::makeGameWorld({PAWDO_CONTENT_DIR, data.path(), 1, engine::Language::English});
-    world->system<engine::AdSimulator>()->settings().fill = false;
+    engine::adSimulator(*world)->settings().fill = false;
     world->loadScene("Home");
     world->runSceneStarts();
     world->store().writeInt("Now", stage);

@@ -2,9 +2,9 @@
 
 #include "engine/animation/install_animation.h"
 #include "engine/audio/install_audio.h"
-#include "engine/camera/install_camera.h"
+#include "engine/camera/camera.h"
 #include "engine/navigation/install_navigation.h"
-#include "engine/physics/install_physics.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/install_ui.h"
 

@@ -118,8 +118,7 @@ private:
 };
 
 // The stage played by the autopilot, attempt after attempt, until `count` frames are timed.
-std::vector<double> playFrames(engine::World& world, int stage, int count) {
-    TimedRenderHook& hook = *world.system<TimedRenderHook>();
+std::vector<double> playFrames(engine::World& world, TimedRenderHook& hook, int stage, int count) {
     while (hook.frames().size() < static_cast<std::size_t>(count)) {
         loadStage(world, stage);
         sim::Autopilot autopilot(world, [](const sim::AutopilotNote&) {});
@@ -149,7 +148,7 @@ int runBench(const Options& options) {
     Window window({options.width, options.height, false, true, false});
     engine::GlRenderer renderer;
     auto world = game::makeGameWorld({contentDirOf(options), data, 1, engine::Language::English});
-    world->addSystem(std::make_unique<TimedRenderHook>(renderer, window));
+    TimedRenderHook& hook = world->addSystem(std::make_unique<TimedRenderHook>(renderer, window));
     world->loadScene(game::scenes::First);
     world->runSceneStarts();
     world->tick(engine::Time::kPhysicsStep);
@@ -163,7 +162,7 @@ int runBench(const Options& options) {
         return 1;
     }
     const int stage = largestStage(*world, stages);
-    const std::vector<double> frames = playFrames(*world, stage, options.benchFrames);
+    const std::vector<double> frames = playFrames(*world, hook, stage, options.benchFrames);
     const engine::FrameFacts& facts = renderer.lastFrame();
     emit({{"figure", "stage frame time"}, {"stage", "S" + std::to_string(stage)}, {"objects", world->objectCount()},
           {"meshes", facts.meshCount}, {"drawCalls", facts.drawCalls}, {"sceneVertices", facts.sceneVertices},

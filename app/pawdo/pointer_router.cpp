@@ -48,11 +48,11 @@ bool sceneHasStick(engine::World& world) {
 }  // namespace
 
 bool PointerRouter::downOnServiceScreen(Vec2 canvas) {
-    if (auto* ads = world_->system<engine::AdSimulator>(); ads && ads->shown()) {
+    if (auto* ads = engine::adSimulator(*world_); ads && ads->shown()) {
         if (engine::advertLayout().closeButton.contains(canvas)) ads->closeShown();
         return true;
     }
-    if (auto* review = world_->system<engine::ReviewStandIn>(); review && review->isDialogShown()) {
+    if (auto* review = engine::reviewStandIn(*world_); review && review->isDialogShown()) {
         const engine::ReviewDialogLayout layout = engine::reviewDialogLayout();
         if (layout.notNowButton.contains(canvas) || layout.submitButton.contains(canvas)) review->closeDialog();
         return true;

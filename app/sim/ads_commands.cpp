@@ -14,7 +14,7 @@ namespace {
 const char* const kUsage = "ads fill on|off | ads delay SECONDS | ads length SECONDS | ads close";
 
 engine::AdSimulator& simulator(engine::World& world) {
-    auto* ads = world.system<engine::AdSimulator>();
+    auto* ads = engine::adSimulator(world);
     if (!ads) throw CommandFailed("the app has no advert simulator");
     return *ads;
 }

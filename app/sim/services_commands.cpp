@@ -11,8 +11,8 @@
 #include "app/sim/commands.h"
 #include "app/sim/output.h"
 #include "engine/services/analytics/analytics_file.h"
-#include "engine/services/analytics/install_analytics.h"
-#include "engine/services/notifications/install_notifications.h"
+#include "engine/services/analytics/json_lines_analytics.h"
+#include "engine/services/notifications/stored_notifications.h"
 
 namespace sim {
 

@@ -12,10 +12,7 @@ namespace engine {
 namespace {
 
 AnimationSystem& animationOf(World& world) {
-    AnimationSystem* system = world.system<AnimationSystem>();
-    // A wiring mistake, not content: the world was built without the module.
-    if (!system) throw std::logic_error("an Animator needs installAnimation on its world");
-    return *system;
+    return requireSystem(world.coreSystems().animation, "animation");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace engine {
 
 void installAnimation(World& world) {
-    world.addSystem(std::make_unique<AnimationSystem>(world.content().root()));
+    world.coreSystems().animation = &world.addSystem(std::make_unique<AnimationSystem>(world.content().root()));
 }
 
 void registerAnimationParts(ComponentRegistry& registry) {

@@ -44,7 +44,7 @@ void AudioSource::advance(double seconds) {
 }
 
 void AudioSource::onCreate() {
-    mixer_ = world().system<Mixer>();
+    mixer_ = world().coreSystems().audio;
     if (mixer_) mixer_->attach(*this);
     resolveClip();  // a missing clip shows up in the log when the scene loads
 }

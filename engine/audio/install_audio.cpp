@@ -7,7 +7,7 @@
 namespace engine {
 
 void installAudio(World& world) {
-    world.addSystem(std::make_unique<Mixer>(world.content().root() / "sounds"));
+    world.coreSystems().audio = &world.addSystem(std::make_unique<Mixer>(world.content().root() / "sounds"));
     // Headless until a desktop build puts its device in place of this one.
     world.addService<AudioOutput>(std::make_unique<NullAudioOutput>());
 }

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 class Camera : public Component {
 public:
     float fieldOfView = 60.0f;  // vertical, in degrees
@@ -19,5 +21,7 @@ public:
     Vec3 renderedPosition() const;
     Quat renderedRotation() const;
 };
+
+void registerCameraParts(ComponentRegistry& registry);
 
 }  // namespace engine

@@ -1,7 +1,7 @@
-#include "engine/camera/install_camera.h"
-
 #include "engine/camera/camera.h"
+
 #include "engine/camera/impulse_source.h"
+#include "engine/content/component_registry.h"
 
 namespace engine {
 

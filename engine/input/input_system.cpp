@@ -37,9 +37,7 @@ bool InputSystem::isAttached(const InputActionAsset* asset) const {
 }
 
 InputSystem& requireInputSystem(World& world) {
-    InputSystem* system = world.service<InputSystem>();
-    if (!system) throw std::logic_error("this world has no input system (installInput was not called)");
-    return *system;
+    return requireSystem(world.coreSystems().input, "input");
 }
 
 }  // namespace engine

@@ -6,6 +6,6 @@
 
 namespace engine {
 
-void installInput(World& world) { world.addService<InputSystem>(std::make_unique<InputSystem>()); }
+void installInput(World& world) { world.coreSystems().input = &world.addSystem(std::make_unique<InputSystem>()); }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void installNavigation(World& world) { world.addSystem(std::make_unique<NavigationSystem>(world)); }
+void installNavigation(World& world) { world.coreSystems().navigation = &world.addSystem(std::make_unique<NavigationSystem>(world)); }
 
 void registerNavigationParts(ComponentRegistry& registry) {
     registry.add<NavAgent>("NavAgent")

@@ -21,9 +21,7 @@ const Vec3 kUp(0.0f, 1.0f, 0.0f);
 float flatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(b.x - a.x, b.z - a.z)); }
 
 NavigationSystem& navigationOf(World& world) {
-    NavigationSystem* system = world.system<NavigationSystem>();
-    assert(system && "a world with navigation agents needs installNavigation");
-    return *system;
+    return requireSystem(world.coreSystems().navigation, "navigation");
 }
 
 }  // namespace

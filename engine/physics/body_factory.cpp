@@ -1,4 +1,4 @@
-#include "engine/physics/body_factory.h"
+#include "engine/physics/internal/body_factory.h"
 
 #include <algorithm>
 #include <cassert>
@@ -8,7 +8,7 @@
 #include "engine/device/debug_log.h"
 #include "engine/physics/character_mover.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/collision_groups.h"
+#include "engine/physics/internal/collision_groups.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/time.h"

@@ -1,7 +1,7 @@
-#include "engine/physics/bullet_scene.h"
+#include "engine/physics/internal/bullet_scene.h"
 
-#include "engine/physics/collision_groups.h"
-#include "engine/physics/physics_body.h"
+#include "engine/physics/internal/collision_groups.h"
+#include "engine/physics/internal/physics_body.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/capsule_contact.h"
+#include "engine/physics/internal/capsule_contact.h"
 
 namespace engine {
 

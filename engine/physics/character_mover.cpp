@@ -1,21 +1,17 @@
 #include "engine/physics/character_mover.h"
 
-#include "engine/physics/physics_system.h"
+#include "engine/physics/internal/physics_system.h"
 #include "engine/scene/scene_object.h"
+#include "engine/world/world.h"
 
 namespace engine {
 
 void CharacterMover::move(const Vec3& displacement) {
-    if (PhysicsSystem* physics = PhysicsSystem::of(world())) {
-        physics->move(*this, displacement);
-    } else {
-        object().transform().translate(displacement, Space::World);
-    }
+    requireSystem(world().coreSystems().physics, "physics").move(*this, displacement);
 }
 
 bool CharacterMover::isGrounded() const {
-    const PhysicsSystem* physics = PhysicsSystem::of(world());
-    return physics && physics->isGrounded(*this);
+    return requireSystem(world().coreSystems().physics, "physics").isGrounded(*this);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/physics/character_mover.h"
-#include "engine/physics/physics_system.h"
+#include "engine/physics/internal/physics_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 

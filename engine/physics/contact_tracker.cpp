@@ -1,10 +1,10 @@
-#include "engine/physics/contact_tracker.h"
+#include "engine/physics/internal/contact_tracker.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_body.h"
+#include "engine/physics/internal/physics_body.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/physics/mover_motion.h"
+#include "engine/physics/internal/mover_motion.h"
 
 #include <algorithm>
 
-#include "engine/physics/bullet_scene.h"
-#include "engine/physics/capsule_contact.h"
-#include "engine/physics/collision_groups.h"
-#include "engine/physics/physics_body.h"
+#include "engine/physics/internal/bullet_scene.h"
+#include "engine/physics/internal/capsule_contact.h"
+#include "engine/physics/internal/collision_groups.h"
+#include "engine/physics/internal/physics_body.h"
 
 namespace engine {
 

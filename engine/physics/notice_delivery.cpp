@@ -1,4 +1,4 @@
-#include "engine/physics/notice_delivery.h"
+#include "engine/physics/internal/notice_delivery.h"
 
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"

@@ -3,11 +3,11 @@
 // shown during a step can be pushed or moved at once.
 #include <algorithm>
 
-#include "engine/physics/body_factory.h"
 #include "engine/physics/character_mover.h"
-#include "engine/physics/mover_motion.h"
-#include "engine/physics/notice_delivery.h"
-#include "engine/physics/physics_scene.h"
+#include "engine/physics/internal/body_factory.h"
+#include "engine/physics/internal/mover_motion.h"
+#include "engine/physics/internal/notice_delivery.h"
+#include "engine/physics/internal/physics_scene.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 

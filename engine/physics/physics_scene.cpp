@@ -1,12 +1,12 @@
-#include "engine/physics/physics_scene.h"
+#include "engine/physics/internal/physics_scene.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "engine/physics/body_factory.h"
 #include "engine/physics/character_mover.h"
-#include "engine/physics/collision_groups.h"
-#include "engine/physics/notice_delivery.h"
+#include "engine/physics/internal/body_factory.h"
+#include "engine/physics/internal/collision_groups.h"
+#include "engine/physics/internal/notice_delivery.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/world/world.h"
 

@@ -4,11 +4,11 @@
 // the trigger and collision notices go out.
 #include <cassert>
 
-#include "engine/physics/body_factory.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/mover_motion.h"
-#include "engine/physics/notice_delivery.h"
-#include "engine/physics/physics_scene.h"
+#include "engine/physics/internal/body_factory.h"
+#include "engine/physics/internal/mover_motion.h"
+#include "engine/physics/internal/notice_delivery.h"
+#include "engine/physics/internal/physics_scene.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/time.h"

@@ -1,6 +1,6 @@
-#include "engine/physics/physics_system.h"
+#include "engine/physics/internal/physics_system.h"
 
-#include "engine/physics/physics_scene.h"
+#include "engine/physics/internal/physics_scene.h"
 #include "engine/world/world.h"
 
 namespace engine {
@@ -9,7 +9,7 @@ PhysicsSystem::PhysicsSystem(World& world) : scene_(std::make_unique<PhysicsScen
 
 PhysicsSystem::~PhysicsSystem() = default;
 
-PhysicsSystem* PhysicsSystem::of(World& world) { return world.system<PhysicsSystem>(); }
+PhysicsSystem* PhysicsSystem::of(World& world) { return world.coreSystems().physics; }
 
 void PhysicsSystem::partShown(Component& part) { scene_->partShown(part); }
 void PhysicsSystem::partHidden(Component& part) { scene_->partHidden(part); }

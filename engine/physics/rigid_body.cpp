@@ -1,6 +1,6 @@
 #include "engine/physics/rigid_body.h"
 
-#include "engine/physics/physics_system.h"
+#include "engine/physics/internal/physics_system.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {

@@ -1,9 +1,8 @@
-#include "engine/routines/install_routines.h"
+#include "engine/routines/routines.h"
 
-#include "engine/routines/routine_runner.h"
-
+#include "engine/world/world.h"
 namespace engine {
 
-void installRoutines(World& world) { world.addSystem(std::make_unique<RoutineRunner>()); }
+void installRoutines(World& world) { world.coreSystems().routines = &world.addSystem(std::make_unique<RoutineRunner>()); }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/routines/routine_runner.h"
+#include "engine/routines/routines.h"
 
 #include <algorithm>
 #include <cassert>
@@ -8,9 +8,7 @@
 namespace engine {
 
 RoutineRunner& RoutineRunner::of(World& world) {
-    RoutineRunner* runner = world.system<RoutineRunner>();
-    assert(runner && "installRoutines has not been called for this world");
-    return *runner;
+    return requireSystem(world.coreSystems().routines, "routines");
 }
 
 RoutineId RoutineRunner::start(Component& owner, std::unique_ptr<Routine> routine) {

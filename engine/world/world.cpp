@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/save/save_store.h"
 #include "engine/world/placer.h"
@@ -31,6 +33,7 @@ World::~World() {
     // Components may call into systems as they go, so objects go first.
     for (SceneObject* object : objects_) markDestroyed(*object);
     flushDestroyed();
+    coreSystems_ = {};
     systems_.clear();
     ownedServices_.clear();
     store_->commit();
@@ -326,5 +329,11 @@ void World::loadScene(std::string_view name) {
 }
 
 void World::releaseUnusedResources() { content_.releaseUnused(); }
+
+void missingSystem(std::string_view name) {
+    std::fprintf(stderr, "this world has no %.*s system: install it when the world is made\n",
+                 static_cast<int>(name.size()), name.data());
+    std::abort();
+}
 
 }  // namespace engine

@@ -27,7 +27,35 @@
 
 namespace engine {
 
+class AnimationSystem;
+class InputSystem;
+class Mixer;
+class NavigationSystem;
+class PhysicsSystem;
+class RoutineRunner;
 class SaveStore;
+
+// The engine systems that components call on, each set by its module's
+// install function when the game world is made. A slot is empty when its
+// module is not installed (bare test worlds).
+struct CoreSystems {
+    PhysicsSystem* physics = nullptr;
+    NavigationSystem* navigation = nullptr;
+    InputSystem* input = nullptr;
+    Mixer* audio = nullptr;
+    AnimationSystem* animation = nullptr;
+    RoutineRunner* routines = nullptr;
+};
+
+// A wiring mistake, not bad data: reports which system is missing and aborts.
+[[noreturn]] void missingSystem(std::string_view name);
+
+// The system in `slot`, for a caller that cannot work without it.
+template <class T>
+T& requireSystem(T* slot, std::string_view name) {
+    if (!slot) missingSystem(name);
+    return *slot;
+}
 
 struct WorldSetup {
     std::filesystem::path contentDir;
@@ -131,12 +159,8 @@ public:
         systems_.push_back(std::move(system));
         return added;
     }
-    template <class T>
-    T* system() const {
-        for (const auto& s : systems_)
-            if (auto* typed = dynamic_cast<T*>(s.get())) return typed;
-        return nullptr;
-    }
+    CoreSystems& coreSystems() { return coreSystems_; }
+    const CoreSystems& coreSystems() const { return coreSystems_; }
 
 private:
     friend class SceneObject;
@@ -182,6 +206,7 @@ private:
     bool destroyPending_ = false;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    CoreSystems coreSystems_;  // each also in systems_, which owns it
     std::vector<std::function<void(const std::string&)>> sceneListeners_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> classWide_;
     std::unordered_map<std::type_index, void*> services_;

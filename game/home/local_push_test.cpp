@@ -3,7 +3,7 @@
 #include <array>
 #include <cassert>
 
-#include "engine/services/notifications/local_notifications.h"
+#include "engine/services/notifications/notifications.h"
 #include "engine/world/world.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/camera/impulse_source.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_notices.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/save/save_store.h"
 #include "engine/world/world.h"

@@ -12,7 +12,7 @@
 
 #include "engine/content/field_value.h"
 #include "engine/scene/component.h"
-#include "engine/services/ads/ad_service.h"
+#include "engine/services/ads/ads.h"
 
 namespace game {
 

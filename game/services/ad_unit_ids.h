@@ -4,7 +4,7 @@
 // other seven slots have ids of their own.
 #pragma once
 
-#include "engine/services/ads/test_unit_ids.h"
+#include "engine/services/ads/ads.h"
 
 namespace game::ad_units {
 

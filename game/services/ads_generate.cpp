@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "engine/services/ads/ad_service.h"
+#include "engine/services/ads/ads.h"
 #include "engine/world/world.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "engine/routines/routine.h"
-#include "engine/services/review/review_service.h"
+#include "engine/services/review/review.h"
 
 namespace game {
 

@@ -28,7 +28,7 @@
 #include "engine/physics/character_mover.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
-#include "engine/services/ads/ad_service.h"
+#include "engine/services/ads/ads.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/input/player_controll.h"

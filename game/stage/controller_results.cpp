@@ -3,7 +3,7 @@
 // skip reload the stage scene, which reads the save store afresh.
 #include <string>
 
-#include "engine/routines/routine_runner.h"
+#include "engine/routines/routines.h"
 #include "engine/save/save_store.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/content/field_value.h"
-#include "engine/services/ads/ad_service.h"
+#include "engine/services/ads/ads.h"
 #include "game/core/dont_dest.h"
 #include "game/services/ad_slot.h"
 #include "game/services/ad_unit_ids.h"

@@ -3,7 +3,7 @@
 // the stamina display and panels they all touch.
 #include <string>
 
-#include "engine/routines/routine_runner.h"
+#include "engine/routines/routines.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world/world.h"
 #include "game/core/scene_names.h"

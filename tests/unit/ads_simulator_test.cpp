@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/ads/ad_simulator.h"
-#include "engine/services/ads/install_ads.h"
-#include "engine/services/ads/test_unit_ids.h"
+#include "engine/services/ads/ads.h"
 #include "tests/support/test_components.h"
 
 namespace {
@@ -43,7 +42,7 @@ struct SimulatorWorld {
 
     SimulatorWorld() {
         engine::installAdSimulator(*world);
-        ads = world->system<engine::AdSimulator>();
+        ads = engine::adSimulator(*world);
         owner = world->createObject("Owner").ref();
     }
 

@@ -165,7 +165,7 @@ TEST(AdUnitIds, HuntingAndPracticeShareTheTestInterstitialAndTheOtherSevenAreThe
 TEST(AdsGenerate, TheHomeSceneInitialisesTheAdvertisingService) {
     testing_support::GameWorldFixture fixture;
     fixture.start("Home");
-    const auto* ads = fixture.world->system<engine::AdSimulator>();
+    const auto* ads = engine::adSimulator(*fixture.world);
     ASSERT_NE(ads, nullptr);
     EXPECT_TRUE(ads->isInitialised());
     fixture.steps(1);  // its completion callback does nothing, between frames

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/services/ads/ad_simulator.h"
-#include "engine/services/ads/install_ads.h"
 #include "game/services/ad_slot.h"
 #include "game/services/ad_unit_ids.h"
 #include "tests/support/test_components.h"
@@ -70,7 +69,7 @@ struct AdWorld {
 
     AdWorld() {
         engine::installAdSimulator(*world);
-        ads = world->system<engine::AdSimulator>();
+        ads = engine::adSimulator(*world);
         ownerObject = world->createObject("Owner").ref();
         ownerObject->addComponent<AdTestOwner>();
         world->runSceneStarts();

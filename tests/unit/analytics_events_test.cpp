@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/analytics/analytics_file.h"
-#include "engine/services/analytics/install_analytics.h"
 #include "engine/services/analytics/json_lines_analytics.h"
 #include "game/game_world.h"
 #include "game/services/analytics_events.h"

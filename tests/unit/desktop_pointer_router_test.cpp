@@ -9,8 +9,6 @@
 #include "engine/input/install_input.h"
 #include "engine/render/overlay_layout.h"
 #include "engine/services/ads/ad_simulator.h"
-#include "engine/services/ads/install_ads.h"
-#include "engine/services/review/install_review.h"
 #include "engine/services/review/review_stand_in.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/paged_scroll.h"
@@ -146,7 +144,7 @@ TEST_F(PointerRouting, ADragThatStartsOnAButtonInAPagedViewSwipesTheViewInstead)
 }
 
 TEST_F(PointerRouting, AnAdvertOnScreenTakesEveryTouchAndItsCloseButtonClosesIt) {
-    auto* ads = world->system<engine::AdSimulator>();
+    auto* ads = engine::adSimulator(*world);
     const engine::AdHandle advert = ads->create(engine::AdFormat::Interstitial, "unit", canvas->ref());
     ads->load(advert, {});
     world.tick(40);
@@ -165,7 +163,7 @@ TEST_F(PointerRouting, AnAdvertOnScreenTakesEveryTouchAndItsCloseButtonClosesIt)
 }
 
 TEST_F(PointerRouting, TheReviewDialogTakesEveryTouchAndItsButtonsCloseIt) {
-    auto* review = world->system<engine::ReviewStandIn>();
+    auto* review = engine::reviewStandIn(*world);
     auto client = review->createClient();
     auto request = client->requestReviewFlow();
     world.tick();

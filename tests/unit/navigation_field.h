@@ -32,7 +32,7 @@ struct NavField {
         if (size > 0) box("Ground", {0, -0.5f, 0}, {size, 1, size});
     }
 
-    engine::NavigationSystem& navigation() { return *world->system<engine::NavigationSystem>(); }
+    engine::NavigationSystem& navigation() { return *world->coreSystems().navigation; }
 
     engine::BoxCollider& box(std::string name, const engine::Vec3& centre, const engine::Vec3& size,
                              engine::SceneObject* parent = nullptr) {

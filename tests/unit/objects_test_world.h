@@ -11,7 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/character_mover.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_notices.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/world/world.h"
 #include "game/game_world.h"

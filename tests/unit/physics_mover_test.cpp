@@ -152,13 +152,7 @@ TEST(PhysicsMover, IsGroundedWhenStandingOnSomething) {
     EXPECT_TRUE(wolf.isGrounded());
 }
 
-TEST(PhysicsMover, WithoutPhysicsOrWhenSwitchedOffItMovesFreely) {
-    testing_support::TestWorld bare;
-    engine::SceneObject& o = bare->createObject("Wolf");
-    auto& loose = o.addComponent<engine::CharacterMover>();
-    loose.move(Vec3(1, 2, 3));
-    EXPECT_EQ(o.transform().position(), Vec3(1, 2, 3));
-
+TEST(PhysicsMover, WhenSwitchedOffItMovesFreely) {
     PhysicsWorld w;
     w.box("Wall", Vec3(2, 1, 0), Vec3(0.2f, 2, 4));
     engine::CharacterMover& wolf = w.mover("Wolf", Vec3(0, 0, 0));
@@ -167,6 +161,16 @@ TEST(PhysicsMover, WithoutPhysicsOrWhenSwitchedOffItMovesFreely) {
     w.steps(1);
     wolf.move(Vec3(4, 0, 0));
     EXPECT_NEAR(wolf.object().transform().position().x, 4.0f, kSlack);
+}
+
+// A mover in a world built without physics is a wiring mistake: it stops
+// with the missing system's name instead of moving through everything.
+TEST(PhysicsMoverDeathTest, WithoutPhysicsItStopsNamingTheSystem) {
+    testing_support::TestWorld bare;
+    engine::SceneObject& o = bare->createObject("Wolf");
+    auto& loose = o.addComponent<engine::CharacterMover>();
+    EXPECT_DEATH(loose.move(Vec3(1, 2, 3)), "no physics system");
+    EXPECT_DEATH((void)loose.isGrounded(), "no physics system");
 }
 
 }  // namespace

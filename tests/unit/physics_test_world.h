@@ -9,9 +9,8 @@
 
 #include "engine/physics/character_mover.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/install_physics.h"
-#include "engine/physics/physics_notices.h"
-#include "engine/physics/physics_system.h"
+#include "engine/physics/internal/physics_system.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "tests/support/test_components.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/save/save_store.h"
-#include "engine/services/notifications/install_notifications.h"
+#include "engine/services/notifications/stored_notifications.h"
 #include "game/game_world.h"
 #include "game/home/local_push_test.h"
 #include "tests/support/temp_dir.h"

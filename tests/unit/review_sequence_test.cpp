@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/routines/routine_runner.h"
-#include "engine/services/review/install_review.h"
+#include "engine/routines/routines.h"
+#include "engine/services/review/review_stand_in.h"
 #include "game/game_world.h"
 #include "game/services/review_sequence.h"
 #include "tests/support/temp_dir.h"

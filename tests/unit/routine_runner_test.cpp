@@ -7,8 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/routines/install_routines.h"
-#include "engine/routines/routine_runner.h"
+#include "engine/routines/routines.h"
 #include "engine/world/engine_system.h"
 #include "tests/support/test_components.h"
 

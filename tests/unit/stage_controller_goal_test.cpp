@@ -5,7 +5,6 @@
 // clear is made once per attempt however often a goal is entered.
 #include <gtest/gtest.h>
 
-#include "engine/services/review/install_review.h"
 #include "engine/services/review/review_stand_in.h"
 #include "game/stage/stage_colours.h"
 #include "tests/unit/stage_controller_world.h"

@@ -21,7 +21,7 @@
 #include "engine/save/save_store.h"
 #include "engine/services/ads/ad_simulator.h"
 #include "engine/services/analytics/analytics_record.h"
-#include "engine/services/analytics/install_analytics.h"
+#include "engine/services/analytics/json_lines_analytics.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -121,7 +121,7 @@ struct StagePlayWorld {
         return object && object->getComponent<engine::UiButton>()->press();
     }
 
-    engine::AdSimulator& ads() const { return *world->system<engine::AdSimulator>(); }
+    engine::AdSimulator& ads() const { return *engine::adSimulator(*world); }
     engine::AnalyticsRecord& events() const { return *engine::analyticsRecord(*world); }
     bool logged(std::string_view line) const { return world->log().contains(line); }
     engine::AudioSource& sound(int role) const {

@@ -15,7 +15,7 @@
 #include "engine/save/save_store.h"
 #include "engine/services/ads/ad_simulator.h"
 #include "engine/services/analytics/analytics_record.h"
-#include "engine/services/analytics/install_analytics.h"
+#include "engine/services/analytics/json_lines_analytics.h"
 #include "engine/services/review/review_stand_in.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
@@ -305,8 +305,8 @@ TEST(StageScreenPractice, YesStartsTheReviewAndNoShowsOnlyClear) {
             app.frames(2);
             EXPECT_THAT(app.events(), ElementsAre("Like"));
             EXPECT_TRUE(app.world->log().contains("REVIEW"));
-            EXPECT_EQ(app.world->system<engine::ReviewStandIn>()->requestCount(), 1);
-            EXPECT_EQ(app.world->system<engine::ReviewStandIn>()->launchCount(), 1);
+            EXPECT_EQ(engine::reviewStandIn(*app.world)->requestCount(), 1);
+            EXPECT_EQ(engine::reviewStandIn(*app.world)->launchCount(), 1);
             EXPECT_TRUE(app.shown("ClearFail"));
         } else {
             app.wolf().No();
@@ -323,7 +323,7 @@ TEST(StageScreenPractice, YesStartsTheReviewAndNoShowsOnlyClear) {
 TEST(StageScreenPractice, ALoadedInterstitialPlaysAtTheGoalAndTheResultsFollowItsClose) {
     Practice app;
     app.start();
-    engine::AdSimulator& ads = *app.world->system<engine::AdSimulator>();
+    engine::AdSimulator& ads = *engine::adSimulator(*app.world);
     app.wolf().RequestInterstitial();  // nothing in the scene does; a button may
     app.frames(static_cast<int>(ads.settings().loadDelaySeconds / engine::Time::kPhysicsStep) + 2);
     ASSERT_TRUE(app.world->log().contains("HandleAdLoaded event received"));

@@ -87,7 +87,7 @@ void closeButton(UiPainter& p) {
 }  // namespace
 
 void paintShownAdvert(World& world, UiPainter& p) {
-    const AdSimulator* ads = world.system<AdSimulator>();
+    const AdSimulator* ads = adSimulator(world);
     if (!ads) return;
     const std::optional<ShownAdvert> ad = ads->shown();
     if (!ad) return;
@@ -104,7 +104,7 @@ void paintShownAdvert(World& world, UiPainter& p) {
 }
 
 void paintReviewDialog(World& world, UiPainter& p) {
-    const ReviewStandIn* review = world.system<ReviewStandIn>();
+    const ReviewStandIn* review = reviewStandIn(world);
     if (!review || !review->isDialogShown()) return;
     const Words& w = wordsFor(world);
     const FontFace face = faceFor(world);

@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "engine/core/generational_slots.h"
-#include "engine/services/ads/ad_service.h"
+#include "engine/services/ads/ads.h"
 #include "engine/world/engine_system.h"
 
 namespace engine {
+
+class World;
 
 struct AdSimulatorSettings {
     float loadDelaySeconds = 0.5f;  // from load to loaded or failed, unscaled time
@@ -99,5 +101,11 @@ private:
     std::vector<PendingInit> pendingInits_;
     bool initialised_ = false;
 };
+
+// Installs the simulator as the world's AdService.
+AdSimulator& installAdSimulator(World& world);
+
+// The simulator of `world`, or nullptr when its advert service is another.
+AdSimulator* adSimulator(World& world);
 
 }  // namespace engine

@@ -1,9 +1,11 @@
-#include "engine/services/ads/install_ads.h"
-
 #include "engine/services/ads/ad_simulator.h"
+
+#include "engine/world/world.h"
 
 namespace engine {
 
-void installAdSimulator(World& world) { world.addService<AdService>(std::make_unique<AdSimulator>()); }
+AdSimulator& installAdSimulator(World& world) { return world.addService<AdService>(std::make_unique<AdSimulator>()); }
+
+AdSimulator* adSimulator(World& world) { return dynamic_cast<AdSimulator*>(world.service<AdService>()); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-#include "engine/services/analytics/install_analytics.h"
+#include "engine/services/analytics/json_lines_analytics.h"
 
+#include "engine/world/world.h"
 #include "engine/services/analytics/analytics_file.h"
 
 namespace engine {

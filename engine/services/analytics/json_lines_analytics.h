@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class World;
+
 class JsonLinesAnalytics final : public Analytics {
 public:
     // `log` must outlive the adapter.
@@ -37,5 +39,12 @@ private:
     std::ofstream out_;
     bool failed_ = false;  // one debug line, then memory only
 };
+
+// Installs the JSON-lines adapter, appending to `dataDir`/analytics.jsonl.
+JsonLinesAnalytics& installAnalytics(World& world, const std::filesystem::path& dataDir);
+
+// The events logged in `world` since it was made: the record of the adapter,
+// or the record installed as the service itself; nullptr for another service.
+AnalyticsRecord* analyticsRecord(World& world);
 
 }  // namespace engine

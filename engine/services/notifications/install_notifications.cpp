@@ -1,5 +1,6 @@
-#include "engine/services/notifications/install_notifications.h"
+#include "engine/services/notifications/stored_notifications.h"
 
+#include "engine/world/world.h"
 #include "engine/save/save_store.h"
 
 namespace engine {

@@ -21,10 +21,12 @@
 #include "engine/device/debug_log.h"
 #include "engine/device/device.h"
 #include "engine/save/sqlite_database.h"
-#include "engine/services/notifications/local_notifications.h"
+#include "engine/services/notifications/notifications.h"
 #include "engine/world/engine_system.h"
 
 namespace engine {
+
+class World;
 
 struct StoredNotification {
     std::int64_t id = 0;  // in order of scheduling
@@ -69,5 +71,11 @@ private:
     std::unique_ptr<Statements> statements_;
     std::optional<std::int64_t> nextDue_;  // earliest due time still pending
 };
+
+// Installs the adapter on the world's save database and device clock.
+StoredNotifications& installNotifications(World& world);
+
+// The adapter of `world`, or nullptr when its notification service is another.
+StoredNotifications* storedNotifications(World& world);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-#include "engine/services/review/install_review.h"
+#include "engine/services/review/review_stand_in.h"
 
+#include "engine/world/world.h"
 namespace engine {
 
 ReviewStandIn& installReviewStandIn(World& world) {

@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/review/review_service.h"
+#include "engine/services/review/review.h"
 #include "engine/world/engine_system.h"
 
 namespace engine {
+
+class World;
 
 struct ReviewStandInSettings {
     ReviewError requestResult = ReviewError::None;  // what requests completing from now on report
@@ -54,5 +56,11 @@ private:
     int requestCount_ = 0;
     int launchCount_ = 0;
 };
+
+// Installs the stand-in as the world's ReviewService.
+ReviewStandIn& installReviewStandIn(World& world);
+
+// The stand-in of `world`, or nullptr when its review service is another.
+ReviewStandIn* reviewStandIn(World& world);
 
 }  // namespace engine

@@ -1,6 +1,9 @@
-// What the physics tells components: a collision (a dynamic body touched
-// something solid) and a mover hit (a character mover ran into a solid
-// collider during a move). Pointers are valid for the call only.
+// Physics on Bullet: colliders, rigid bodies, the character mover, triggers.
+// This header is the module's set-up and what it tells components: a
+// collision (a dynamic body touched something solid) and a mover hit (a
+// character mover ran into a solid collider during a move); pointers are
+// valid for the call only. The parts themselves are in collider.h,
+// rigid_body.h and character_mover.h. No Bullet type is seen outside.
 #pragma once
 
 #include <vector>
@@ -9,6 +12,8 @@
 
 namespace engine {
 
+class ComponentRegistry;
+class World;
 class CharacterMover;
 class Collider;
 class RigidBody;
@@ -40,5 +45,9 @@ struct MoverHit {
     Vec3 moveDirection{0.0f};       // unit direction of the move when it hit
     float moveLength = 0.0f;        // how far this move had gone when it hit
 };
+
+// Adds the physics system; a world without it has colliders as plain data.
+void installPhysics(World& world);
+void registerPhysicsParts(ComponentRegistry& registry);
 
 }  // namespace engine

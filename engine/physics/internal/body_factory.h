@@ -3,10 +3,12 @@
 // adds them to the Bullet world.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <memory>
 #include <vector>
 
-#include "engine/physics/physics_body.h"
+#include "engine/physics/internal/physics_body.h"
 
 namespace engine {
 

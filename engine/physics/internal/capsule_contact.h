@@ -6,6 +6,8 @@
 // are found directly.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <btBulletCollisionCommon.h>
 
 namespace engine {

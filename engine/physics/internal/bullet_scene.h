@@ -2,6 +2,8 @@
 // and the filter that keeps an object's own colliders from pairing.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <memory>
 
 #include <btBulletDynamicsCommon.h>

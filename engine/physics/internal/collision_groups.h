@@ -5,6 +5,8 @@
 // sweeps, so their capsule pairs only with bodies and triggers.
 #pragma once
 
+#include "engine/internal_only.h"
+
 namespace engine::groups {
 
 enum : int {

@@ -3,8 +3,10 @@
 // destroyed); a component may hide or destroy things while it is told.
 #pragma once
 
-#include "engine/physics/contact_tracker.h"
-#include "engine/physics/physics_notices.h"
+#include "engine/internal_only.h"
+
+#include "engine/physics/internal/contact_tracker.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class World;
+
 class Component;
 
 using RoutineId = std::uint64_t;
@@ -53,5 +55,7 @@ private:
     bool advancing_ = false;
     RoutineId nextId_ = 1;
 };
+
+void installRoutines(World& world);
 
 }  // namespace engine

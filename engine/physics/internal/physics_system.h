@@ -6,6 +6,8 @@
 // outside the physics module sees a Bullet type.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstddef>
 #include <memory>
 

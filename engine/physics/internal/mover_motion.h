@@ -4,6 +4,8 @@
 // only; the physics scene moves the scene object to match.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <vector>
 
 #include "engine/math/math.h"

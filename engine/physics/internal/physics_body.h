@@ -4,6 +4,8 @@
 // their object or parts go away, so the pointers here stay valid.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -11,7 +13,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/math/math.h"
-#include "engine/physics/bullet_convert.h"
+#include "engine/physics/internal/bullet_convert.h"
 
 namespace engine {
 

@@ -2,6 +2,8 @@
 // physics module only).
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/math/math.h"

@@ -5,14 +5,16 @@
 //   physics_parts.cpp   what rigid bodies and character movers ask of it
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/physics/bullet_scene.h"
-#include "engine/physics/contact_tracker.h"
-#include "engine/physics/physics_body.h"
-#include "engine/physics/physics_system.h"
+#include "engine/physics/internal/bullet_scene.h"
+#include "engine/physics/internal/contact_tracker.h"
+#include "engine/physics/internal/physics_body.h"
+#include "engine/physics/internal/physics_system.h"
 #include "engine/scene/object_ref.h"
 
 namespace engine {

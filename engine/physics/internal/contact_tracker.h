@@ -5,10 +5,12 @@
 // left notice that waits to be sent.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstddef>
 #include <vector>
 
-#include "engine/physics/physics_notices.h"
+#include "engine/physics/physics.h"
 
 class btCollisionDispatcher;
 class btPersistentManifold;
