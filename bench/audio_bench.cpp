@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_output.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/clip.h"
-#include "engine/audio/sound_definition.h"
+#include "engine/audio/internal/clip.h"
+#include "engine/audio/internal/sound_definition.h"
 #include "engine/save/save_store.h"
 #include "game/game_world.h"
 #include "tests/support/temp_dir.h"

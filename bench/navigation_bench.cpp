@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/navigation/internal/navigation_system.h"
 #include "engine/navigation/nav_mesh.h"
-#include "engine/navigation/navigation_system.h"
 #include "engine/physics/collider.h"
 #include "game/game_world.h"
 #include "tests/support/temp_dir.h"

@@ -1,9 +1,9 @@
 #include "engine/engine_classes.h"
 
 #include "engine/animation/install_animation.h"
-#include "engine/audio/install_audio.h"
+#include "engine/audio/audio.h"
 #include "engine/camera/camera.h"
-#include "engine/navigation/install_navigation.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/install_ui.h"

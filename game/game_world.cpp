@@ -1,10 +1,10 @@
 #include "game/game_world.h"
 
 #include "engine/animation/install_animation.h"
-#include "engine/audio/install_audio.h"
+#include "engine/audio/audio.h"
 #include "engine/engine_classes.h"
 #include "engine/input/install_input.h"
-#include "engine/navigation/install_navigation.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/routines/routines.h"
 #include "engine/services/ads/ad_simulator.h"

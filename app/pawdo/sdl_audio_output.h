@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "engine/audio/audio_output.h"
+#include "engine/audio/audio.h"
 
 namespace desktop {
 

@@ -7,9 +7,8 @@
 
 #include "app/sim/autopilot_shapes.h"
 #include "app/sim/autopilot_watch.h"
-#include "engine/navigation/nav_geometry.h"
-#include "engine/navigation/nav_mesh_settings.h"
-#include "engine/navigation/nav_scenery.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/world/world.h"
 

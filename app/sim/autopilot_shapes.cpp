@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/navigation/nav_geometry.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 

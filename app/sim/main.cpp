@@ -10,7 +10,7 @@
 #include "app/sim/commands.h"
 #include "app/sim/runner.h"
 #include "engine/animation/controller_library.h"
-#include "engine/audio/validate_sounds.h"
+#include "engine/audio/audio.h"
 #include "engine/content/content_library.h"
 #include "engine/save/data_dir.h"
 #include "game/game_world.h"

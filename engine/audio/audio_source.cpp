@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/audio/mixer.h"
+#include "engine/audio/internal/mixer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
 
@@ -42,6 +42,8 @@ void AudioSource::advance(double seconds) {
     if (!loop) stop();
     else position_ = end > 0 ? std::fmod(position_, end) : 0.0;
 }
+
+double AudioSource::length() const { return clip_ ? clip_->seconds() : 0.0; }
 
 void AudioSource::onCreate() {
     mixer_ = world().coreSystems().audio;

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/clip.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
+class Clip;
 class Mixer;
 
 class AudioSource : public Component {
@@ -32,7 +32,7 @@ public:
     bool isPlaying() const { return playing_; }
     bool isPaused() const { return paused_; }
     double position() const { return position_; }  // seconds from the clip's start
-    double length() const { return clip_ ? clip_->seconds() : 0.0; }
+    double length() const;
     // The clip being played: shared by every source that names it.
     const Clip* clipData() const { return clip_.get(); }
 

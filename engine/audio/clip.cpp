@@ -1,8 +1,8 @@
-#include "engine/audio/clip.h"
+#include "engine/audio/internal/clip.h"
 
 #include <cassert>
 
-#include "engine/audio/synthesizer.h"
+#include "engine/audio/internal/synthesizer.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/audio/clip_library.h"
+#include "engine/audio/internal/clip_library.h"
 
 #include <algorithm>
 

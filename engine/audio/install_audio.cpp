@@ -1,8 +1,10 @@
-#include "engine/audio/install_audio.h"
+#include "engine/audio/audio.h"
 
-#include "engine/audio/audio_output.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/mixer.h"
+#include "engine/audio/internal/mixer.h"
+#include "engine/content/component_registry.h"
+#include "engine/world/world.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/audio/sound_definition.h"
+#include "engine/audio/internal/sound_definition.h"
 
 #include <cmath>
 #include <fstream>

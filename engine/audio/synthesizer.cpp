@@ -1,9 +1,9 @@
-#include "engine/audio/synthesizer.h"
+#include "engine/audio/internal/synthesizer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/oscillator.h"
+#include "engine/audio/internal/oscillator.h"
 
 namespace engine {
 

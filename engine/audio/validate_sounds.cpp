@@ -1,8 +1,8 @@
-#include "engine/audio/validate_sounds.h"
+#include "engine/audio/audio.h"
 
 #include <algorithm>
 
-#include "engine/audio/clip_library.h"
+#include "engine/audio/internal/clip_library.h"
 #include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
 

@@ -1,10 +1,12 @@
-#include "engine/navigation/install_navigation.h"
+#include "engine/navigation/navigation.h"
 
 #include <memory>
 
+#include "engine/content/component_registry.h"
+#include "engine/navigation/internal/nav_mesh_surface.h"
+#include "engine/navigation/internal/navigation_system.h"
 #include "engine/navigation/nav_agent.h"
-#include "engine/navigation/nav_mesh_surface.h"
-#include "engine/navigation/navigation_system.h"
+#include "engine/world/world.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/navigation/internal/navigation_system.h"
 #include "engine/navigation/nav_mesh.h"
-#include "engine/navigation/navigation_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
 

@@ -1,4 +1,4 @@
-#include "engine/navigation/nav_geometry.h"
+#include "engine/navigation/nav_mesh.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/navigation/nav_mesh_build.h"
+#include "engine/navigation/internal/nav_mesh_build.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/navigation/nav_mesh_build.h"
+#include "engine/navigation/internal/nav_mesh_build.h"
 
 #include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/navigation/nav_prism_raster.h"
+#include "engine/navigation/internal/nav_prism_raster.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/navigation/nav_prism_raster.h"
+#include "engine/navigation/internal/nav_prism_raster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/navigation/nav_scenery.h"
+#include "engine/navigation/nav_mesh.h"
 
 #include <algorithm>
 #include <cassert>

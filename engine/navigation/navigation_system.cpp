@@ -1,10 +1,10 @@
-#include "engine/navigation/navigation_system.h"
+#include "engine/navigation/internal/navigation_system.h"
 
 #include <algorithm>
 
+#include "engine/navigation/internal/nav_mesh_surface.h"
 #include "engine/navigation/nav_agent.h"
-#include "engine/navigation/nav_mesh_surface.h"
-#include "engine/navigation/nav_scenery.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/world/world.h"
 
 namespace engine {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_output.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/install_audio.h"
+#include "engine/audio/internal/clip.h"
 #include "tests/support/test_components.h"
 
 namespace {

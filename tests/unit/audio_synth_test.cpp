@@ -8,10 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "engine/audio/clip.h"
-#include "engine/audio/sound_definition.h"
-#include "engine/audio/synthesizer.h"
-#include "engine/audio/validate_sounds.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/internal/clip.h"
+#include "engine/audio/internal/sound_definition.h"
+#include "engine/audio/internal/synthesizer.h"
 #include "engine/content/content_error.h"
 #include "game/game_world.h"
 #include "tests/support/temp_dir.h"

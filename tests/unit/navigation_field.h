@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/navigation/internal/navigation_system.h"
 #include "engine/navigation/nav_agent.h"
-#include "engine/navigation/navigation_system.h"
 #include "engine/physics/collider.h"
 #include "engine/world/world.h"
 #include "game/game_world.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/navigation/internal/nav_mesh_surface.h"
 #include "tests/unit/navigation_field.h"
 
 namespace {

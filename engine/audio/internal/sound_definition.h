@@ -4,6 +4,8 @@
 // score is a few tracks of notes played by simple instruments.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>

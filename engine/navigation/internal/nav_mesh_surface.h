@@ -3,9 +3,11 @@
 // scenery under surface objects, for the agent size of the first surface.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstdint>
 
-#include "engine/navigation/nav_mesh_settings.h"
+#include "engine/navigation/navigation.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -3,6 +3,8 @@
 // once however many sources play it.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/clip.h"
+#include "engine/audio/internal/clip.h"
 #include "engine/device/debug_log.h"
 
 namespace engine {

@@ -3,12 +3,14 @@
 // without a clip ever being synthesized.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/audio/sound_definition.h"
+#include "engine/audio/internal/sound_definition.h"
 
 namespace engine {
 

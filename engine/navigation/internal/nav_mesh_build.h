@@ -2,11 +2,13 @@
 // and packs the result as a Detour mesh tile.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <memory>
 #include <string>
 
-#include "engine/navigation/nav_geometry.h"
-#include "engine/navigation/nav_mesh_settings.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation.h"
 
 namespace engine {
 

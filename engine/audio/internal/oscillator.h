@@ -3,10 +3,12 @@
 // (polyBLEP) so high notes do not turn harsh.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cmath>
 #include <cstdint>
 
-#include "engine/audio/sound_definition.h"
+#include "engine/audio/internal/sound_definition.h"
 
 namespace engine {
 

@@ -1,9 +1,16 @@
-// The agent size and voxel grid a navigation mesh is built for. One mesh
-// serves every agent of a scene, so it is built for the scene's agent size.
+// Navigation: Recast meshes, Detour paths and agents. This header is the
+// module's set-up and the settings a mesh is built for; agents are in
+// nav_agent.h, and nav_mesh.h builds a mesh of one's own from a scene's
+// scenery (tools: the autopilot). No Recast or Detour type is seen outside.
 #pragma once
 
 namespace engine {
 
+class ComponentRegistry;
+class World;
+
+// The agent size and voxel grid a navigation mesh is built for. One mesh
+// serves every agent of a scene, so it is built for the scene's agent size.
 struct NavMeshSettings {
     float agentRadius = 0.5f;   // walls and obstacles are kept this far away
     float agentHeight = 2.0f;   // clearance needed under anything overhead
@@ -18,5 +25,9 @@ struct NavMeshSettings {
     int maxCells = 110000;
     float cellHeight = 0.2f;
 };
+
+// Adds the navigation system: a mesh of each scene's scenery, and its agents.
+void installNavigation(World& world);
+void registerNavigationParts(ComponentRegistry& registry);
 
 }  // namespace engine

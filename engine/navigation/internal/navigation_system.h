@@ -4,13 +4,15 @@
 // part of every physics step, after the components' own steps.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math/math.h"
 #include "engine/navigation/nav_mesh.h"
-#include "engine/navigation/nav_mesh_settings.h"
+#include "engine/navigation/navigation.h"
 #include "engine/world/engine_system.h"
 
 namespace engine {

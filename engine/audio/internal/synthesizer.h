@@ -2,10 +2,12 @@
 // definition alone, so a source can keep time without the samples being made.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstddef>
 #include <vector>
 
-#include "engine/audio/sound_definition.h"
+#include "engine/audio/internal/sound_definition.h"
 
 namespace engine {
 

@@ -2,11 +2,13 @@
 // covers, from its bottom to its top, with its top as walkable ground.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <Recast.h>
 
 #include <vector>
 
-#include "engine/navigation/nav_geometry.h"
+#include "engine/navigation/nav_mesh.h"
 
 namespace engine {
 

@@ -7,12 +7,14 @@
 // game no frame runs and every source holds.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <filesystem>
 #include <vector>
 
-#include "engine/audio/audio_output.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/clip_library.h"
+#include "engine/audio/internal/clip_library.h"
 #include "engine/world/engine_system.h"
 
 namespace engine {
