@@ -10,6 +10,7 @@
 #include "engine/physics/character_mover.h"
 #include "engine/world/world.h"
 #include "game/stage/controller.h"
+#include "game/stage/wolf_run.h"
 
 namespace sim {
 
@@ -51,7 +52,7 @@ game::Controller& Autopilot::controller() const {
 
 engine::Vec3 Autopilot::here() const { return wolf_->transform().position(); }
 
-float Autopilot::unitsPerStep() const { return 0.1f * controller().speed / 100.0f; }
+float Autopilot::unitsPerStep() const { return game::runAlong(1.0f, controller().speed); }
 
 AutopilotResult Autopilot::run(std::int64_t maxSteps) {
     auto& stick = engine::requireInputSystem(world_).devices().scripted();

@@ -1,12 +1,14 @@
 #include "game/objects/gravity_controller.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/physics/rigid_body.h"
 #include "engine/world/world.h"
+#include "game/stage/move_input_guard.h"
+#include "game/stage/results_panel.h"
 #include "game/stage/stage_colours.h"
-#include "game/stage/vector_slerp.h"
+#include "game/stage/stamina_display.h"
+#include "game/stage/wolf_run.h"
 
 namespace game {
 
@@ -25,22 +27,9 @@ void GravityController::onCreate() {
     onEnable();
 }
 
-// The move input only fails once disposed; the controller goes on either way.
-void GravityController::onEnable() {
-    try {
-        playerInput->Enable();
-    } catch (const std::exception&) {
-        world().log().write("F");
-    }
-}
+void GravityController::onEnable() { enableMoveInput(playerInput.get(), world().log()); }
 
-void GravityController::onDisable() {
-    try {
-        playerInput->Disable();
-    } catch (const std::exception&) {
-        world().log().write("FW");
-    }
-}
+void GravityController::onDisable() { disableMoveInput(playerInput.get(), world().log()); }
 
 // --- first frame -------------------------------------------------------------
 
@@ -50,7 +39,7 @@ void GravityController::onSceneStart() {
     maxJump = 5;
     hp = 100;
     hpp = 5;
-    showStamina();
+    findStaminaDisplay();
     StayConf = false;
     hideResultsPanel();
     hideOfferPanels();
@@ -60,16 +49,13 @@ void GravityController::onSceneStart() {
         world().log().write("GravityController on \"" + object().name() + "\": no rigid body to push");
 }
 
-void GravityController::showStamina() {
+void GravityController::findStaminaDisplay() {
     engine::SceneObject* text = findObject("StaminaM");
     engine::SceneObject* ring = findObject("Sring");
     Stamina = engine::ComponentRef<engine::UiText>(text ? text->getComponent<engine::UiText>() : nullptr);
     Sring = engine::ComponentRef<engine::UiImage>(ring ? ring->getComponent<engine::UiImage>() : nullptr);
-    if (Stamina) {
-        Stamina->text = std::to_string(hp);
-        Stamina->colour = stage_colours::Normal;
-    }
-    if (Sring) Sring->colour = stage_colours::Normal;
+    showStamina(Stamina.get(), hp);
+    setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
 }
 
 void GravityController::hideResultsPanel() {
@@ -82,9 +68,7 @@ void GravityController::hideResultsPanel() {
     engine::SceneObject* coinText = findObject("CoinT");
     CoinT = engine::ComponentRef<engine::UiText>(coinText ? coinText->getComponent<engine::UiText>() : nullptr);
     if (CoinT) CoinT->text.clear();
-    hide(ClearFail);
-    hide(Clear);
-    hide(Fail);
+    hideResults(ClearFail, Clear, Fail);
 }
 
 void GravityController::hideOfferPanels() {
@@ -92,8 +76,8 @@ void GravityController::hideOfferPanels() {
     engine::SceneObject* gift = findObject("Gift");
     NewSkin = newSkin ? newSkin->ref() : engine::ObjectRef();
     Gift = gift ? gift->ref() : engine::ObjectRef();
-    hide(NewSkin);
-    hide(Gift);
+    setObjectShown(NewSkin, false);
+    setObjectShown(Gift, false);
 }
 
 void GravityController::findBallAndWolf() {
@@ -114,14 +98,10 @@ engine::SceneObject* GravityController::findObject(std::string_view name) {
     return found;
 }
 
-void GravityController::hide(const engine::ObjectRef& panel) {
-    if (engine::SceneObject* found = panel.get()) found->setShown(false);
-}
-
 // --- physics step ------------------------------------------------------------
 
 void GravityController::onPhysicsStep() {
-    const engine::Vec2 input = playerInput->Player().Move().readValue();
+    const engine::Vec2 input = readMoveInput(playerInput.get());
     setRunFlag(input);
     pushBall(input);
     carryWolf();
@@ -129,7 +109,7 @@ void GravityController::onPhysicsStep() {
 }
 
 void GravityController::setRunFlag(engine::Vec2 input) {
-    if (animCon) animCon->SetBool("isRun", input.x != 0 || input.y != 0);
+    if (animCon) animCon->SetBool("isRun", stickHeld(input));
 }
 
 // A continuous force through this step: input x is world X, input y world Z.
@@ -149,10 +129,7 @@ void GravityController::carryWolf() {
 // forward vector, so the wolf keeps its facing.
 void GravityController::turnWolf(engine::Vec2 input) {
     if (!Wolf) return;
-    engine::Transform& transform = Wolf->transform();
-    const engine::Vec3 wanted(input.x, 0, input.y);
-    const engine::Vec3 f = slerpVector(transform.forward(), wanted, world().time().physicsStep() * kTurnFactor);
-    transform.lookAt(transform.position() + f);
+    turnTowards(Wolf->transform(), stickDirection(input, 0), world().time().physicsStep() * kTurnFactor);
 }
 
 }  // namespace game

@@ -75,12 +75,11 @@ private:
     void onDisable();
 
     // First frame
-    void showStamina();
+    void findStaminaDisplay();
     void hideResultsPanel();
     void hideOfferPanels();
     void findBallAndWolf();
     engine::SceneObject* findObject(std::string_view name);
-    void hide(const engine::ObjectRef& panel);
 
     // Physics step
     void setRunFlag(engine::Vec2 input);

@@ -12,8 +12,10 @@
 // The work is split by concern: controller_start.cpp (creation and scene
 // start), controller_step.cpp (physics step), controller_contacts.cpp
 // (trigger volumes and the goal), controller_towers.cpp, controller_results.cpp
-// (buttons), controller_ads.cpp (slots and handlers), controller_display.cpp
-// (the stamina display, the results panel and the lookups all of them share).
+// (buttons), controller_ads.cpp (slots and handlers), controller_lookups.cpp
+// (the lookups all of them share). The steps every player controller takes
+// alike are in wolf_run.h, stamina_display.h, results_panel.h and
+// move_input_guard.h.
 #pragma once
 
 #include <cstdint>
@@ -50,9 +52,6 @@ public:
     // Running steps per stamina point, less one: the counter runs 3, 2, 1, 0
     // and the point goes when it drops below 0, on every fourth running step.
     static constexpr float kRunStepsPerPoint = 3;
-    // The stamina ring's side, normally and while hurt (canvas units).
-    static constexpr float kRingSide = 320;
-    static constexpr float kHurtRingSide = 400;
 
     float playerSpeed = 2;   // no operation reads it
     float jumpHeight = 1;    // no operation reads it
@@ -181,7 +180,7 @@ private:
     void turn(engine::Vec2 input);
     void moveWolf(engine::Vec2 input);
     void drainStamina();
-    void failWhenExhausted();
+    void checkFailure();
 
     // Contacts
     void goalSequence();
@@ -189,22 +188,9 @@ private:
     void pickUpCoin(engine::SceneObject& coin);
     void damage(std::int32_t points);
     void leaveDamage();
-    void setCoinText(std::int32_t amount);
 
     // Buttons
     void reloadStageScene();
-
-    // The stamina display
-    void showHp();
-    void showStaminaText(const std::string& text);
-    void setStaminaColour(const engine::Colour& colour);
-    void setRingSide(float side);
-
-    // The results panel and the other panels
-    void showResultsAsCleared();
-    void showResultsAsFailed();
-    void hideResults();
-    void setShown(const engine::ObjectRef& object, bool shown);
 
     // Lookups shared by every step
     engine::SceneObject* findObject(std::string_view name);

@@ -11,6 +11,7 @@
 #include "game/core/stage_advance.h"
 #include "game/services/analytics_events.h"
 #include "game/stage/controller.h"
+#include "game/stage/results_panel.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ void Controller::HandleOnAdFailedToLoad(const engine::AdEvent&) { interstitial.f
 
 void Controller::HandleOnAdClosed(const engine::AdEvent&) {
     interstitial.closedSteps(OnClosedAd);
-    showResultsAsCleared();
+    showResultsAsCleared(ClearFail, Clear, Fail);
     tellSound(&BGMManager::PauseBGM1);
 }
 
@@ -48,18 +49,18 @@ void Controller::HandleOnAdFailedToLoadSkip(const engine::AdEvent&) {
 
 void Controller::HandleOnAdClosedSkip(const engine::AdEvent&) {
     rewardedAdSkip.closedSteps(OnClosedAdSkip);
-    showResultsAsFailed();
+    showResultsAsFailed(ClearFail, Clear, Fail);
 }
 
 // --- triple coins: the single amount was saved at the goal, the reward
 // adds twice as many; hiding the button makes it once per attempt ---
 
 void Controller::HandleUserEarnedRewardCoin(const engine::AdEvent&) {
-    setCoinText(3 * coins);
+    showCoinsGot(CoinT.get(), 3 * coins, deviceIsJapanese());
     engine::SaveStore& store = world().store();
     store.writeInt(keys::Coins, store.readInt(keys::Coins) + 2 * coins);
-    showResultsAsCleared();
-    setShown(CoinButton, false);
+    showResultsAsCleared(ClearFail, Clear, Fail);
+    setObjectShown(CoinButton, false);
     events::log(world(), events::Bye3);
     requestRewaCoin();
 }
@@ -71,15 +72,15 @@ void Controller::HandleOnAdFailedToLoadCoin(const engine::AdEvent&) {
 
 void Controller::HandleOnAdClosedCoin(const engine::AdEvent&) {
     rewardedAdCoin.closedSteps(OnClosedAdCoin);
-    showResultsAsCleared();
+    showResultsAsCleared(ClearFail, Clear, Fail);
 }
 
 // --- special offer: the reward owns wolf 1 ---
 
 void Controller::HandleUserEarnedRewardSP(const engine::AdEvent&) {
     world().store().writeInt(keys::wolfKey(keys::Skin, 1), 1);
-    setShown(Gift, false);
-    showResultsAsCleared();
+    setObjectShown(Gift, false);
+    showResultsAsCleared(ClearFail, Clear, Fail);
     requestRewaSP();
 }
 
@@ -87,8 +88,8 @@ void Controller::HandleOnAdFailedToLoadSP(const engine::AdEvent&) { rewardedAdSP
 
 void Controller::HandleOnAdClosedSP(const engine::AdEvent&) {
     rewardedAdSP.closedSteps(OnClosedAdSP);
-    setShown(Gift, false);
-    showResultsAsCleared();
+    setObjectShown(Gift, false);
+    showResultsAsCleared(ClearFail, Clear, Fail);
 }
 
 }  // namespace game

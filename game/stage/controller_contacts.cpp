@@ -12,7 +12,10 @@
 #include "game/core/stage_advance.h"
 #include "game/services/analytics_events.h"
 #include "game/stage/controller.h"
+#include "game/stage/results_panel.h"
 #include "game/stage/stage_colours.h"
+#include "game/stage/stamina_display.h"
+#include "game/stage/wolf_run.h"
 
 namespace game {
 
@@ -23,8 +26,6 @@ constexpr std::array<std::string_view, 8> kMarkers{"tk1", "tk2", "tk3", "tk4", "
 
 constexpr std::int32_t kDamage = 2;        // per step in "Damage"
 constexpr std::int32_t kDamageHeavy = 4;   // on entering "Damage2" and per step in it
-// Above this many points leaving a damage volume brings the normal colour back.
-constexpr std::int32_t kRecoveredStamina = 50;
 constexpr std::int32_t kNewWolfStage = 5;  // the stage whose goal asks the review question
 
 bool isMarker(std::string_view tag) {
@@ -47,7 +48,7 @@ void Controller::onTriggerEntered(engine::Collider& other) {
         setAnimatorFlag("isJump", true);
         logLine("RRRRRRRRR");
     }
-    if (tag == "Conf") setStaminaColour(stage_colours::Normal);
+    if (tag == "Conf") setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
     if (tag == "Goal") goalSequence();
     if (tag == "coin") pickUpCoin(other.object());
     if (tag == "Damage2") damage(kDamageHeavy);
@@ -57,7 +58,7 @@ void Controller::onTriggerStays(engine::Collider& other) {
     const std::string& tag = other.object().tag();
     if (tag == "Conf") {
         hp = world().store().readInt(keys::wolfKey(keys::Life, skin));
-        showHp();
+        showStamina(Stamina.get(), hp);
         StayConf = true;
     }
     if (tag == "Goal") StayConf = true;
@@ -81,16 +82,12 @@ void Controller::pickUpCoin(engine::SceneObject& coin) {
 // A stamina already below 0 is not lowered further; the failure itself
 // waits for the next physics step.
 void Controller::damage(std::int32_t points) {
-    if (hp >= 0) hp -= points;
-    showHp();
-    setStaminaColour(stage_colours::Warning);
-    setRingSide(kHurtRingSide);
+    takeDamage(hp, points);
+    showStamina(Stamina.get(), hp);
+    showHurt(Stamina.get(), Sring.get());
 }
 
-void Controller::leaveDamage() {
-    if (hp > kRecoveredStamina) setStaminaColour(stage_colours::Normal);
-    setRingSide(kRingSide);
-}
+void Controller::leaveDamage() { showOutOfDamage(Stamina.get(), Sring.get(), hp); }
 
 // The clear is saved (coins, next stage) before any advert or panel shows,
 // so it counts even if the app is closed on a later panel. It runs once per
@@ -104,21 +101,21 @@ void Controller::goalSequence() {
     tellSound(&BGMManager::StopRun);
     tellSound(&BGMManager::PauseBGM1);
     if (checkAds == 0) tellSound(&BGMManager::Clear);  // an interstitial follows instead of the jingle
-    setStaminaColour(stage_colours::Normal);
+    setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
     StayConf = true;
-    showResultsAsCleared();
-    setCoinText(coins);
+    showResultsAsCleared(ClearFail, Clear, Fail);
+    showCoinsGot(CoinT.get(), coins, deviceIsJapanese());
     engine::SaveStore& store = world().store();
     store.writeInt(keys::Coins, store.readInt(keys::Coins) + coins);
     showReviewOrNewWolf();
     advanceStage(store);
     if (checkAds == 1) {
-        hideResults();
+        hideResults(ClearFail, Clear, Fail);
         GameOver();
     }
     if (Housyu == 1) {
-        setShown(Gift, true);
-        hideResults();
+        setObjectShown(Gift, true);
+        hideResults(ClearFail, Clear, Fail);
     }
 }
 
@@ -127,37 +124,27 @@ void Controller::goalSequence() {
 void Controller::showReviewOrNewWolf() {
     const engine::SaveStore& store = world().store();
     if (store.readInt(keys::Now) != kNewWolfStage && store.readInt(keys::Mission) != kNewWolfStage) return;
-    setShown(Like, true);
-    hideResults();
+    setObjectShown(Like, true);
+    hideResults(ClearFail, Clear, Fail);
     if (store.readInt(keys::wolfKey(keys::Skin, 2)) != 0 || store.readInt(keys::InstaGet2) != 1) return;
-    setShown(NewSkin, true);
-    setShown(Like, false);
-    hideResults();
+    setObjectShown(NewSkin, true);
+    setObjectShown(Like, false);
+    hideResults(ClearFail, Clear, Fail);
     events::log(world(), events::GetSkin2InStage);
-}
-
-void Controller::setCoinText(std::int32_t amount) {
-    if (!CoinT) return;
-    if (deviceIsJapanese()) {
-        CoinT->font = std::string(engine::kBuiltInFont);
-        CoinT->text = "獲得コイン: " + std::to_string(amount) + "枚";
-    } else {
-        CoinT->text = "You got " + std::to_string(amount) + "coins";
-    }
 }
 
 // The stage interstitial when it is ready; the results panel otherwise,
 // and also when the advert does not begin to show.
 void Controller::GameOver() {
     if (interstitial.showIfLoaded()) return;
-    showResultsAsCleared();
+    showResultsAsCleared(ClearFail, Clear, Fail);
 }
 
 void Controller::GetInStage() {
     world().store().writeInt(keys::wolfKey(keys::Skin, 2), 1);
-    setShown(NewSkin, false);
-    setShown(Like, true);
-    hideResults();
+    setObjectShown(NewSkin, false);
+    setObjectShown(Like, true);
+    hideResults(ClearFail, Clear, Fail);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/services/analytics_events.h"
 #include "game/stage/controller.h"
 #include "game/stage/reload_inste.h"
+#include "game/stage/results_panel.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ void Controller::Skip() {
         return;
     }
     events::log(world(), events::startWatchSkip(world().store().readInt(keys::Now)));
-    hideResults();
+    hideResults(ClearFail, Clear, Fail);
     rewardedAdSkip.show();
 }
 
@@ -67,7 +68,7 @@ void Controller::CoinBye() {
         return;
     }
     events::log(world(), events::StartWatchCoin3);
-    hideResults();
+    hideResults(ClearFail, Clear, Fail);
     rewardedAdCoin.show();
 }
 
@@ -81,29 +82,29 @@ void Controller::SpecialOffer() {
         NowStage = world().store().readInt(keys::Now);
         events::log(world(), events::startWatchSP(NowStage));
     }
-    setShown(Gift, false);
+    setObjectShown(Gift, false);
     rewardedAdSP.show();
 }
 
 void Controller::SPCancel() {
-    setShown(Gift, false);
-    showResultsAsCleared();
+    setObjectShown(Gift, false);
+    showResultsAsCleared(ClearFail, Clear, Fail);
 }
 
 void Controller::Yes() {
     events::log(world(), events::Like);
     RequestReview();
     logLine("REVIEW");
-    setShown(Like, false);
-    showResultsAsCleared();
+    setObjectShown(Like, false);
+    showResultsAsCleared(ClearFail, Clear, Fail);
 }
 
 // Only "Clear" is shown: the other two results objects stay as they are.
 void Controller::No() {
     events::log(world(), events::Dislike);
-    setShown(Like, false);
+    setObjectShown(Like, false);
     logLine("NoREVIEW");
-    setShown(Clear, true);
+    setObjectShown(Clear, true);
 }
 
 void Controller::RequestReview() { engine::RoutineRunner::of(world()).start(*this, RequestReviewAndroid()); }

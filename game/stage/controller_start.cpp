@@ -2,8 +2,6 @@
 // scene-start steps, in the order the stage needs them.
 #include <algorithm>
 #include <array>
-#include <exception>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -12,8 +10,11 @@
 #include "game/core/save_keys.h"
 #include "game/services/analytics_events.h"
 #include "game/stage/controller.h"
+#include "game/stage/move_input_guard.h"
 #include "game/stage/reload_inste.h"
+#include "game/stage/results_panel.h"
 #include "game/stage/stage_colours.h"
+#include "game/stage/stamina_display.h"
 
 namespace game {
 
@@ -51,24 +52,9 @@ void Controller::onCreate() {
     onEnable();
 }
 
-// A failure to enable or disable the move input costs only the input.
-void Controller::onEnable() {
-    try {
-        if (!playerInput) throw std::logic_error("no move input");
-        playerInput->Enable();
-    } catch (const std::exception&) {
-        logLine("F");
-    }
-}
+void Controller::onEnable() { enableMoveInput(playerInput.get(), world().log()); }
 
-void Controller::onDisable() {
-    try {
-        if (!playerInput) throw std::logic_error("no move input");
-        playerInput->Disable();
-    } catch (const std::exception&) {
-        logLine("FW");
-    }
-}
+void Controller::onDisable() { disableMoveInput(playerInput.get(), world().log()); }
 
 void Controller::onSceneStart() {
     GoalHantei = false;
@@ -76,7 +62,7 @@ void Controller::onSceneStart() {
     CoinButton = refOf("Bye3");
     readWolfStats();
     Like = refOf("Like");
-    setShown(Like, false);
+    setObjectShown(Like, false);
     findWolfParts();
     findStaminaDisplay();
     StayConf = false;
@@ -114,8 +100,8 @@ void Controller::findStaminaDisplay() {
     engine::SceneObject* ring = findObject("Sring");
     Sring = engine::ComponentRef<engine::UiImage>(ring ? ring->getComponent<engine::UiImage>() : nullptr);
     if (ring && !Sring) report("scene object \"Sring\" has no UiImage");
-    showHp();
-    setStaminaColour(stage_colours::Normal);
+    showStamina(Stamina.get(), hp);
+    setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
 }
 
 // Found while shown, then hidden: a hidden object cannot be found.
@@ -125,11 +111,11 @@ void Controller::findResultsPanel() {
     Fail = refOf("Fail");
     CoinT = findText("CoinT");
     if (CoinT) CoinT->text.clear();
-    hideResults();
+    hideResults(ClearFail, Clear, Fail);
     NewSkin = refOf("NewSkin");
     Gift = refOf("Gift");
-    setShown(NewSkin, false);
-    setShown(Gift, false);
+    setObjectShown(NewSkin, false);
+    setObjectShown(Gift, false);
 }
 
 // The stage interstitial only on the stages of its list; the special offer
@@ -182,10 +168,10 @@ void Controller::showTutorialOnFirstPlay() {
         {"JPTuto", &JPTuto}, {"JPMark", &JPMark}, {"ENTuto", &ENTuto}, {"ENMark", &ENMark}};
     for (const auto& [field, panel] : panels)
         if (!*panel) report(std::string("field ") + field + " names no object");
-    setShown(JPTuto, firstPlay && japanese);
-    setShown(JPMark, firstPlay && japanese);
-    setShown(ENTuto, firstPlay && !japanese);
-    setShown(ENMark, firstPlay && !japanese);
+    setObjectShown(JPTuto, firstPlay && japanese);
+    setObjectShown(JPMark, firstPlay && japanese);
+    setObjectShown(ENTuto, firstPlay && !japanese);
+    setObjectShown(ENMark, firstPlay && !japanese);
     if (firstPlay) store.writeInt(keys::Tuto, 1);
 }
 

@@ -6,29 +6,23 @@
 #include "game/audio/bgm_manager.h"
 #include "game/services/analytics_events.h"
 #include "game/stage/controller.h"
-#include "game/stage/stage_colours.h"
-#include "game/stage/vector_slerp.h"
+#include "game/stage/move_input_guard.h"
+#include "game/stage/results_panel.h"
+#include "game/stage/stamina_display.h"
+#include "game/stage/wolf_run.h"
 
 namespace game {
-
-namespace {
-
-constexpr std::string_view kJumpClip = "C_Jump_Run";
-// Below this many points the stamina shows in the warning colour.
-constexpr std::int32_t kLowStamina = 50;
-
-}  // namespace
 
 void Controller::onPhysicsStep() {
     if (GoalHantei) return;
     countDownRewardedRetry();
-    const engine::Vec2 input = playerInput ? playerInput->Player().Move().readValue() : engine::Vec2(0.0f);
+    const engine::Vec2 input = readMoveInput(playerInput.get());
     runState(input);
     turn(input);
     moveWolf(input);
     if (!StayConf) {
         drainStamina();
-        failWhenExhausted();
+        checkFailure();
     }
     maezahyo = object().transform().position();
 }
@@ -52,63 +46,53 @@ void Controller::countDownRewardedRetry() {
 // While the jump clip plays the run sound is marked as not started, so it
 // starts again once the jump is over.
 void Controller::runState(engine::Vec2 input) {
-    if (input.x == 0 && input.y == 0) {
+    switch (runStateOf(input, animCon.get())) {
+    case RunState::Standing:
         tellSound(&BGMManager::StopRun);
         setAnimatorFlag("isRun", false);
         RunSE = 0;
-        return;
-    }
-    if (animCon && animCon->currentClipName() == kJumpClip) {
+        break;
+    case RunState::Jumping:
         RunSE = 0;
-        return;
-    }
-    setAnimatorFlag("isRun", true);
-    if (RunSE == 0) {
-        tellSound(&BGMManager::StartRun);
-        RunSE = 1;
+        break;
+    case RunState::Running:
+        setAnimatorFlag("isRun", true);
+        if (RunSE == 0) {
+            tellSound(&BGMManager::StartRun);
+            RunSE = 1;
+        }
+        break;
     }
 }
 
 // Stick x is world X and stick y world Z; the wolf turns a little towards
 // it every step.
 void Controller::turn(engine::Vec2 input) {
-    engine::Transform& transform = object().transform();
-    const engine::Vec3 wanted(input.x, jump, input.y);
-    const engine::Vec3 facing =
-        slerpVector(transform.forward(), wanted, rotateSpeed * world().time().physicsStep());
-    transform.lookAt(transform.position() + facing);
+    turnTowards(object().transform(), stickDirection(input, jump), rotateSpeed * world().time().physicsStep());
 }
 
 // Speed is per step, not scaled by time; the vertical part is always 0.
 void Controller::moveWolf(engine::Vec2 input) {
-    if (!cc) return;
-    const float perStep = 0.1f * speed / 100;
-    cc->move(engine::Vec3(input.x * perStep, jump * perStep, input.y * perStep));
+    if (cc) cc->move(runDisplacement(input, jump, speed));
 }
 
 // Running means the wolf went somewhere on the ground with its run flag
 // set: standing, pushing against a wall and rising or falling cost nothing.
 void Controller::drainStamina() {
-    const engine::Vec3 position = object().transform().position();
-    const bool moved = position.x != maezahyo.x || position.z != maezahyo.z;
+    const bool moved = movedOnGround(object().transform().position(), maezahyo);
     const bool running = moved && animCon && animCon->GetBool("isRun");
     if (!running || hp <= 0) return;
-    hpp -= 1;
-    if (hpp >= 0) return;
-    hp -= 1;
-    showHp();
-    if (hp < kLowStamina) setStaminaColour(stage_colours::Warning);
-    hpp = kRunStepsPerPoint;
+    if (drainRunningStep(hp, hpp, kRunStepsPerPoint)) showDrainedStamina(Stamina.get(), Sring.get(), hp);
 }
 
-void Controller::failWhenExhausted() {
+void Controller::checkFailure() {
     if (hp > 0 || FC != 0) return;
     logLine("RFail");
-    showStaminaText("0");
+    showStaminaText(Stamina.get(), "0");
     events::log(world(), events::fail(playedStage()));
     tellSound(&BGMManager::PauseBGM1);
     tellSound(&BGMManager::Fail);
-    showResultsAsFailed();
+    showResultsAsFailed(ClearFail, Clear, Fail);
     FC = 1;
     GoalHantei = true;
     setAnimatorFlag("isRun", false);

@@ -1,10 +1,15 @@
 #include "game/stage/test_contoller.h"
 
-#include <exception>
+#include <string>
+#include <utility>
 
+#include "engine/ui/ui_rect.h"
 #include "engine/world/world.h"
+#include "game/stage/move_input_guard.h"
+#include "game/stage/results_panel.h"
 #include "game/stage/stage_colours.h"
-#include "game/stage/vector_slerp.h"
+#include "game/stage/stamina_display.h"
+#include "game/stage/wolf_run.h"
 
 namespace game {
 
@@ -14,7 +19,6 @@ constexpr float kSpeed = 100;
 constexpr std::int32_t kStamina = 100;
 constexpr float kDrainSteps = 5;  // hpp's start and reset value: a point every sixth moving step
 constexpr float kMaxJump = 5;
-constexpr const char* kJumpClip = "C_Jump_Run";
 
 }  // namespace
 
@@ -32,23 +36,10 @@ void TestContoller::onCreate() {
     onEnable();
 }
 
-// The move input only fails once disposed; the controller goes on either way.
-void TestContoller::onEnable() {
-    try {
-        playerInput->Enable();
-    } catch (const std::exception&) {
-        world().log().write("F");
-    }
-}
+void TestContoller::onEnable() { enableMoveInput(playerInput.get(), world().log()); }
 
 // The counterpart of onEnable; nothing in this component calls it.
-void TestContoller::onDisable() {
-    try {
-        playerInput->Disable();
-    } catch (const std::exception&) {
-        world().log().write("FW");
-    }
-}
+void TestContoller::onDisable() { disableMoveInput(playerInput.get(), world().log()); }
 
 // --- first frame -------------------------------------------------------------
 
@@ -70,19 +61,33 @@ void TestContoller::onSceneStart() {
     engine::SceneObject* ringObject = world().find("Sring");
     Stamina = engine::ComponentRef<engine::UiText>(staminaObject ? staminaObject->getComponent<engine::UiText>() : nullptr);
     Sring = engine::ComponentRef<engine::UiImage>(ringObject ? ringObject->getComponent<engine::UiImage>() : nullptr);
-    showHp();
-    setStaminaColour(stage_colours::Normal);
+    showStamina(Stamina.get(), hp);
+    setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
 
     StayConf = false;
     jump = 0;
     checkAds = 1;
+    reportMissingParts();
+}
+
+// The scene is expected to provide these; each one missing is told once
+// here, and the steps that would touch it leave it out.
+void TestContoller::reportMissingParts() {
+    if (!Stamina) missing("UI text of \"StaminaM\"");
+    if (!Sring) missing("UI image of \"Sring\"");
+    else if (!Sring->object().getComponent<engine::UiRect>()) missing("UI rect of \"Sring\"");
+    if (!CoinT) missing("UI text for CoinT");
+    const std::pair<const char*, const engine::ObjectRef*> panels[] = {
+        {"ClearFail", &ClearFail}, {"Clear", &Clear}, {"Fail", &Fail}, {"Like", &Like}};
+    for (const auto& [field, panel] : panels)
+        if (!*panel) missing(std::string("object for ") + field);
 }
 
 // --- physics step ------------------------------------------------------------
 
 // Every step runs in full, also after the goal or a failure.
 void TestContoller::onPhysicsStep() {
-    const engine::Vec2 input = playerInput->Player().Move().readValue();
+    const engine::Vec2 input = readMoveInput(playerInput.get());
     runState(input);
     turn(input);
     moveWolf(input);
@@ -94,52 +99,43 @@ void TestContoller::onPhysicsStep() {
 }
 
 void TestContoller::runState(engine::Vec2 input) {
-    if (input.x == 0 && input.y == 0) {
+    switch (runStateOf(input, animCon.get())) {
+    case RunState::Standing:
         setAnimatorFlag("isRun", false);
         RunSE = 0;
-    } else if (!animCon || animCon->currentClipName() != kJumpClip) {
+        break;
+    case RunState::Running:
         setAnimatorFlag("isRun", true);
         if (RunSE == 0) RunSE = 1;
-    } else {
+        break;
+    case RunState::Jumping:
         RunSE = 0;
+        break;
     }
 }
 
 // Turns a fraction of the way towards the stick each step, by the step length.
 void TestContoller::turn(engine::Vec2 input) {
-    engine::Transform& transform = object().transform();
-    const engine::Vec3 wanted(input.x, jump, input.y);
-    const engine::Vec3 f = slerpVector(transform.forward(), wanted, rotateSpeed * world().time().physicsStep());
-    transform.lookAt(transform.position() + f);
+    turnTowards(object().transform(), stickDirection(input, jump), rotateSpeed * world().time().physicsStep());
 }
 
 // A fixed distance per step, not scaled by time: 0.1 units at full stick.
 void TestContoller::moveWolf(engine::Vec2 input) {
-    if (!cc) return;
-    cc->move(engine::Vec3(input.x * 0.1f * speed / 100, jump * 0.1f * speed / 100, input.y * 0.1f * speed / 100));
+    if (cc) cc->move(runDisplacement(input, jump, speed));
 }
 
 // Any change of X or Z counts as running, whatever the animator shows.
 void TestContoller::drainStamina() {
-    const engine::Vec3 position = object().transform().position();
-    const bool moved = position.x != maezahyo.x || position.z != maezahyo.z;
-    if (!moved || hp <= 0) return;
-    hpp = hpp - 1;
-    if (hpp >= 0) return;
-    hp = hp - 1;
-    showHp();
-    if (hp < 50) setStaminaColour(stage_colours::Warning);
-    hpp = kDrainSteps;
+    if (!movedOnGround(object().transform().position(), maezahyo) || hp <= 0) return;
+    if (drainRunningStep(hp, hpp, kDrainSteps)) showDrainedStamina(Stamina.get(), Sring.get(), hp);
 }
 
 // Once only; the wolf can still be steered afterwards.
 void TestContoller::checkFailure() {
     if (hp > 0 || FC != 0) return;
     world().log().write("RFail");
-    showStaminaText("0");
-    setShown(ClearFail, "ClearFail", true);
-    setShown(Fail, "Fail", true);
-    setShown(Clear, "Clear", false);
+    showStaminaText(Stamina.get(), "0");
+    showResultsAsFailed(ClearFail, Clear, Fail);
     FC = 1;
 }
 

@@ -5,7 +5,9 @@
 // to jump, rest, damage, coin and goal volumes, and offers Next and the
 // question whether the player likes the game. It has no end state: the
 // wolf can be steered after the goal and after a failure. The goal's steps
-// (coins credited, stage advanced) run once per attempt.
+// (coins credited, stage advanced) run once per attempt. The steps every
+// player controller takes alike are in wolf_run.h, stamina_display.h,
+// results_panel.h and move_input_guard.h.
 #pragma once
 
 #include <cstdint>
@@ -124,6 +126,7 @@ private:
     void moveWolf(engine::Vec2 input);
     void drainStamina();
     void checkFailure();
+    void reportMissingParts();
 
     // Contacts
     void goal();
@@ -131,13 +134,6 @@ private:
     void damage(std::int32_t points);
     void leaveDamage();
 
-    // The stamina display and the results panel
-    void showHp();
-    void showStaminaText(const std::string& text);
-    void setStaminaColour(const engine::Colour& colour);
-    void setRingSize(float side);
-    void showResultsAsCleared();
-    void setShown(const engine::ObjectRef& panel, const char* field, bool shown);
     void setAnimatorFlag(const char* name, bool value);
     void missing(const std::string& what);
 };

@@ -8,15 +8,20 @@
 #include "game/core/save_keys.h"
 #include "game/core/stage_advance.h"
 #include "game/stage/language_labels.h"
+#include "game/stage/results_panel.h"
 #include "game/stage/stage_colours.h"
+#include "game/stage/stamina_display.h"
 #include "game/stage/test_contoller.h"
+#include "game/stage/wolf_run.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kRingSize = 320;
-constexpr float kHurtRingSize = 400;
+constexpr std::int32_t kDamage = 2;       // per step in "Damage"
+constexpr std::int32_t kDamageHeavy = 4;  // on entering "Damage2" and per step in it
+constexpr std::int32_t kRestStamina = 100;
+constexpr std::int32_t kLikeQuestionStage = 3;  // a normal run's goal asks whether the player likes the game
 
 }  // namespace
 
@@ -27,22 +32,22 @@ void TestContoller::onTriggerEntered(engine::Collider& other) {
         setAnimatorFlag("isJump", true);
         world().log().write("RRRRRRRRR");
     }
-    if (volume.hasTag("Conf")) setStaminaColour(stage_colours::Normal);
+    if (volume.hasTag("Conf")) setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
     if (volume.hasTag("Goal")) goal();
     if (volume.hasTag("coin")) pickUpCoin(volume);
-    if (volume.hasTag("Damage2")) damage(4);
+    if (volume.hasTag("Damage2")) damage(kDamageHeavy);
 }
 
 void TestContoller::onTriggerStays(engine::Collider& other) {
     const engine::SceneObject& volume = other.object();
     if (volume.hasTag("Conf")) {
-        hp = 100;
-        showHp();
+        hp = kRestStamina;
+        showStamina(Stamina.get(), hp);
         StayConf = true;
     }
     if (volume.hasTag("Goal")) StayConf = true;
-    if (volume.hasTag("Damage")) damage(2);
-    if (volume.hasTag("Damage2")) damage(4);
+    if (volume.hasTag("Damage")) damage(kDamage);
+    if (volume.hasTag("Damage2")) damage(kDamageHeavy);
 }
 
 void TestContoller::onTriggerLeft(engine::Collider& other) {
@@ -62,34 +67,21 @@ void TestContoller::goal() {
     engine::SaveStore& store = world().store();
 
     setAnimatorFlag("isRun", false);
-    setStaminaColour(stage_colours::Normal);
+    setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
     StayConf = true;
-    showResultsAsCleared();
+    showResultsAsCleared(ClearFail, Clear, Fail);
 
-    if (CoinT) {
-        if (deviceIsJapanese(world())) {
-            CoinT->font = std::string(engine::kBuiltInFont);
-            CoinT->text = "獲得コイン: " + std::to_string(coins) + "枚";
-        } else {
-            CoinT->text = "You got " + std::to_string(coins) + "coins";
-        }
-    } else {
-        missing("UI text for CoinT");
-    }
+    showCoinsGot(CoinT.get(), coins, deviceIsJapanese(world()));
     store.writeInt(keys::Coins, store.readInt(keys::Coins) + coins);
 
-    if (store.readInt(keys::Now) == 3 && store.readInt(keys::PorM) == 0) {
-        setShown(Like, "Like", true);
-        setShown(ClearFail, "ClearFail", false);
-        setShown(Clear, "Clear", false);
-        setShown(Fail, "Fail", false);
+    if (store.readInt(keys::Now) == kLikeQuestionStage && store.readInt(keys::PorM) == 0) {
+        setObjectShown(Like, true);
+        hideResults(ClearFail, Clear, Fail);
     }
     advanceStage(store);
 
     if (checkAds == 1) {
-        setShown(ClearFail, "ClearFail", false);
-        setShown(Clear, "Clear", false);
-        setShown(Fail, "Fail", false);
+        hideResults(ClearFail, Clear, Fail);
         GameOver();
     }
 }
@@ -101,16 +93,12 @@ void TestContoller::pickUpCoin(engine::SceneObject& coin) {
 
 // A negative hp is not lowered further, and shows as 0.
 void TestContoller::damage(std::int32_t points) {
-    if (hp >= 0) hp = hp - points;
-    showHp();
-    setStaminaColour(stage_colours::Warning);
-    setRingSize(kHurtRingSize);
+    takeDamage(hp, points);
+    showStamina(Stamina.get(), hp);
+    showHurt(Stamina.get(), Sring.get());
 }
 
-// At exactly 50 points the warning colour stays.
-void TestContoller::leaveDamage() {
-    if (hp > 50) setStaminaColour(stage_colours::Normal);
-    setRingSize(kRingSize);
-}
+// At exactly the low mark the warning colour stays.
+void TestContoller::leaveDamage() { showOutOfDamage(Stamina.get(), Sring.get(), hp); }
 
 }  // namespace game

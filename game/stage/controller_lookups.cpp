@@ -1,61 +1,15 @@
-// Controller: the stamina display, the results panel's three phrases and
-// the lookups every step shares. A screen object missing from the scene is
-// reported once, when the scene starts; the steps that would touch it later
-// leave it out.
+// Controller: the lookups every step shares. A screen object missing from
+// the scene is reported once, when the scene starts; the steps that would
+// touch it later leave it out.
 #include <string>
 
 #include "engine/save/save_store.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/stage_advance.h"
 #include "game/stage/controller.h"
 
 namespace game {
-
-// --- the stamina display ---
-
-// Stamina below 0 (hurt past the end) reads as 0.
-void Controller::showHp() { showStaminaText(hp <= 0 ? "0" : std::to_string(hp)); }
-
-void Controller::showStaminaText(const std::string& text) {
-    if (Stamina) Stamina->text = text;
-}
-
-// The number and its ring always change colour together.
-void Controller::setStaminaColour(const engine::Colour& colour) {
-    if (Stamina) Stamina->colour = colour;
-    if (Sring) Sring->colour = colour;
-}
-
-void Controller::setRingSide(float side) {
-    if (!Sring) return;
-    if (auto* rect = Sring->object().getComponent<engine::UiRect>()) rect->size = engine::Vec2(side, side);
-}
-
-// --- the results panel: "ClearFail" with "Clear" or "Fail" ---
-
-void Controller::showResultsAsCleared() {
-    setShown(ClearFail, true);
-    setShown(Clear, true);
-    setShown(Fail, false);
-}
-
-void Controller::showResultsAsFailed() {
-    setShown(ClearFail, true);
-    setShown(Fail, true);
-    setShown(Clear, false);
-}
-
-void Controller::hideResults() {
-    setShown(ClearFail, false);
-    setShown(Clear, false);
-    setShown(Fail, false);
-}
-
-void Controller::setShown(const engine::ObjectRef& object, bool shown) {
-    if (object) object->setShown(shown);
-}
 
 // --- lookups ---
 
