@@ -1,6 +1,6 @@
 #include "engine/engine_classes.h"
 
-#include "engine/animation/install_animation.h"
+#include "engine/animation/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/camera/camera.h"
 #include "engine/navigation/navigation.h"

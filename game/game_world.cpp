@@ -1,6 +1,6 @@
 #include "game/game_world.h"
 
-#include "engine/animation/install_animation.h"
+#include "engine/animation/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/engine_classes.h"
 #include "engine/input/install_input.h"

@@ -9,7 +9,7 @@
 
 #include "app/sim/commands.h"
 #include "app/sim/runner.h"
-#include "engine/animation/controller_library.h"
+#include "engine/animation/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content_library.h"
 #include "engine/save/data_dir.h"

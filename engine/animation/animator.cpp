@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/animation/animation_system.h"
+#include "engine/animation/internal/animation_system.h"
+#include "engine/animation/internal/controller.h"
+#include "engine/animation/internal/layer_player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
 
@@ -16,6 +18,18 @@ AnimationSystem& animationOf(World& world) {
 }
 
 }  // namespace
+
+struct Animator::Playing {
+    const Controller* controller = nullptr;
+    ParameterValues values;
+    std::vector<LayerPlayer> layers;
+    Pose pose;
+    std::vector<std::string> warned;  // names already reported
+};
+
+Animator::Animator() = default;
+Animator::Animator(std::string controllerName) : controller(std::move(controllerName)) {}
+Animator::~Animator() = default;
 
 // --- life ----------------------------------------------------------------------
 

@@ -16,17 +16,18 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animation/controller.h"
-#include "engine/animation/layer_player.h"
 #include "engine/animation/pose.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
+enum class ParameterType;
+
 class Animator : public Component {
 public:
-    Animator() = default;
-    explicit Animator(std::string controllerName) : controller(std::move(controllerName)) {}
+    Animator();
+    explicit Animator(std::string controllerName);
+    ~Animator() override;
 
     std::string controller;
 
@@ -54,13 +55,7 @@ public:
     void onDestroy() override;
 
 private:
-    struct Playing {
-        const Controller* controller = nullptr;
-        ParameterValues values;
-        std::vector<LayerPlayer> layers;
-        Pose pose;
-        std::vector<std::string> warned;  // names already reported
-    };
+    struct Playing;  // the controller's run: parameter values, layers, pose
 
     // The controller is loaded on first use, which may come before the
     // object is first shown (a parameter set on a hidden panel).

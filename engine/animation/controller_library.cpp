@@ -1,6 +1,7 @@
-#include "engine/animation/controller_library.h"
+#include "engine/animation/internal/controller_library.h"
 
-#include "engine/animation/controller_parser.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/internal/controller_parser.h"
 #include "engine/content/content_error.h"
 #include "engine/content/content_folder.h"
 

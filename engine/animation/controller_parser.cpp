@@ -1,4 +1,4 @@
-#include "engine/animation/controller_parser.h"
+#include "engine/animation/internal/controller_parser.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,9 @@
-#include "engine/animation/install_animation.h"
+#include "engine/animation/animation.h"
 
-#include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/internal/animation_system.h"
+#include "engine/content/component_registry.h"
+#include "engine/world/world.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/animation/layer_player.h"
+#include "engine/animation/internal/layer_player.h"
 
 #include <algorithm>
 #include <cmath>

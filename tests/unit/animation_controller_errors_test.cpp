@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/animation/controller_library.h"
+#include "engine/animation/internal/controller_library.h"
 #include "engine/content/content_error.h"
 #include "tests/unit/animation_test_world.h"
 

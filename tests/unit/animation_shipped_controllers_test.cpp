@@ -6,8 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/controller_library.h"
+#include "engine/animation/internal/controller_library.h"
 #include "game/game_world.h"
 #include "tests/support/temp_dir.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/install_animation.h"
 #include "engine/world/world.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_components.h"

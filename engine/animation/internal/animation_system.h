@@ -4,10 +4,12 @@
 // controller library.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <filesystem>
 #include <vector>
 
-#include "engine/animation/controller_library.h"
+#include "engine/animation/internal/controller_library.h"
 #include "engine/world/engine_system.h"
 
 namespace engine {

@@ -3,6 +3,8 @@
 // naming it shares one read-only copy.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animation/controller.h"
+#include "engine/animation/internal/controller.h"
 
 namespace engine {
 
@@ -27,8 +29,5 @@ private:
     std::filesystem::path root_;
     std::map<std::string, std::unique_ptr<const Controller>, std::less<>> cache_;
 };
-
-// Parses every controller of the folder; one message per broken file.
-std::vector<std::string> validateControllers(const std::filesystem::path& contentRoot);
 
 }  // namespace engine

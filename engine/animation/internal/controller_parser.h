@@ -3,9 +3,11 @@
 // path ("/layers/0/states/2/transitions/0/to: no state \"C_Runn\"").
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <string>
 
-#include "engine/animation/controller.h"
+#include "engine/animation/internal/controller.h"
 
 namespace engine {
 

@@ -3,10 +3,12 @@
 // moment a transition fires; its duration only blends the pose.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstdint>
 #include <vector>
 
-#include "engine/animation/controller.h"
+#include "engine/animation/internal/controller.h"
 
 namespace engine {
 

@@ -20,6 +20,8 @@
 // (not from any state) an exit time.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
