@@ -1,4 +1,4 @@
-#include "engine/routines/wait.h"
+#include "engine/routines/routines.h"
 
 #include <cassert>
 

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "engine/routines/routine.h"
+#include "engine/routines/routines.h"
 #include "engine/services/review/review.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/routines/async_operation.h"
+#include "engine/routines/routines.h"
 
 namespace engine {
 
