@@ -30,7 +30,8 @@ std::int64_t rounded(float value) { return static_cast<std::int64_t>(std::lround
 
 }  // namespace
 
-Autopilot::Autopilot(engine::World& world, Listener listener) : world_(world), listener_(std::move(listener)) {
+Autopilot::Autopilot(engine::World& world, Listener listener, AdvertCloser closer)
+    : world_(world), listener_(std::move(listener)), closer_(std::move(closer)) {
     engine::SceneObject* wolf = world_.find("Wolf");
     if (!wolf || !wolf->getComponent<game::Controller>())
         throw AutopilotError("no shown \"Wolf\" with a Controller in scene \"" + world_.sceneName() + "\"");
@@ -61,6 +62,11 @@ AutopilotResult Autopilot::run(std::int64_t maxSteps) {
                    {"towers", static_cast<std::int64_t>(standingTowers(world_).size())},
                    {"rests", static_cast<std::int64_t>(restAreas(world_).size())}});
     while (!controller().GoalHantei && step_ < maxSteps) {
+        if (world_.isCovered()) {
+            if (!waitOutAdvert(stick)) return finish("covered");
+            continue;
+        }
+        coveredTicks_ = 0;
         stick.setMove(step_ < kWarmupSteps ? engine::Vec2(0.0f) : decide());
         world_.tick(engine::Time::kPhysicsStep);
         ++step_;

@@ -5,6 +5,9 @@
 // keeps off damage volumes, waits for sliding walls and lit fires to pass,
 // picks up coins close to its way, and plans again when it is blocked.
 // It tells what it does as notes: targets, breaks, rests, waits, replans.
+// While an advert covers the game (which then takes no steps) it lets the
+// stick go and waits, as a player would, and closes the advert when its
+// closer says so: by default once the advert has run its length.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +28,8 @@
 
 namespace engine {
 class World;
+class ScriptedDevice;
+struct ShownAdvert;
 }
 namespace game {
 class Controller;
@@ -44,7 +49,9 @@ struct AutopilotNote {
 };
 
 struct AutopilotResult {
-    std::string result;  // "clear", "fail" (the attempt failed) or "timeout"
+    // "clear", "fail" (the attempt failed), "timeout", or "covered" (an
+    // advert still covered the game when the wait for it ran out)
+    std::string result;
     std::int64_t steps = 0;
     std::int32_t stamina = 0;
     std::int32_t coins = 0;
@@ -53,12 +60,17 @@ struct AutopilotResult {
 class Autopilot {
 public:
     using Listener = std::function<void(const AutopilotNote&)>;
+    // Asked every tick an advert covers the game: whether to close it now.
+    using AdvertCloser = std::function<bool(const engine::ShownAdvert&)>;
 
     // Takes the wolf of the stage now running; throws AutopilotError.
-    Autopilot(engine::World& world, Listener listener);
+    // Without a closer, an advert is closed once it has run its length.
+    Autopilot(engine::World& world, Listener listener, AdvertCloser closer = {});
     ~Autopilot();
 
-    // Steers and ticks the world until the attempt is over or `maxSteps` physics steps have passed.
+    // Steers and ticks the world until the attempt is over or `maxSteps`
+    // physics steps have passed. Ticks under an advert take no physics
+    // step and are not counted.
     AutopilotResult run(std::int64_t maxSteps);
 
 private:
@@ -93,12 +105,17 @@ private:
     void arrive();
     void trackProgress(engine::Vec2 direction);
 
+    // Adverts (autopilot_adverts.cpp)
+    bool waitOutAdvert(engine::ScriptedDevice& stick);
+
     void noteHurt();
     void note(const std::string& event, std::vector<std::pair<std::string, AutopilotNote::Value>> details = {});
     AutopilotResult finish(const std::string& result);
 
     engine::World& world_;
     Listener listener_;
+    AdvertCloser closer_;
+    std::int64_t coveredTicks_ = 0;  // of the advert now on screen
     engine::ObjectRef wolf_;
     WolfBody body_;
     StageWatch watch_;

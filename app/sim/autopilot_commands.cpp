@@ -20,7 +20,6 @@ nlohmann::ordered_json asJson(const AutopilotNote& n) {
 void runAutopilot(Session& session, const ScriptLine& line) {
     const int steps = line.args.empty() ? kDefaultSteps : intArg(line, 0);
     engine::World& world = session.world();
-    if (world.isCovered()) throw CommandFailed("the game is covered (an advert is showing); close it first");
     try {
         Autopilot autopilot(world, [](const AutopilotNote& n) { emit(asJson(n)); });
         autopilot.run(steps);

@@ -1,0 +1,50 @@
+// The autopilot under an advert that covers the game: like a player it lets
+// the stick go, lets the advert run and closes it when its closer says so.
+// The world takes no physics step meanwhile, so nothing of the stage moves
+// and the plan stays good.
+#include <cmath>
+
+#include "app/sim/autopilot.h"
+#include "engine/input/input_system.h"
+#include "engine/services/ads/ad_simulator.h"
+#include "engine/world/world.h"
+
+namespace sim {
+
+namespace {
+
+// The longest the autopilot waits under one advert before it gives up:
+// well past any advert's length.
+constexpr std::int64_t kCoverPatienceTicks = static_cast<std::int64_t>(120 / engine::Time::kPhysicsStep);
+// Slack on the advert's clock, which counts in frame times.
+constexpr float kClockSlack = 1e-4f;
+
+bool hasRunItsLength(const engine::ShownAdvert& advert) {
+    return advert.elapsedSeconds + kClockSlack >= advert.lengthSeconds;
+}
+
+double roundedToMilliseconds(float seconds) { return std::round(seconds * 1000.0) / 1000.0; }
+
+}  // namespace
+
+// One tick under the advert, or its close. False when the wait ran out.
+bool Autopilot::waitOutAdvert(engine::ScriptedDevice& stick) {
+    stick.setMove(engine::Vec2(0.0f));
+    engine::AdSimulator* ads = engine::adSimulator(world_);
+    const std::optional<engine::ShownAdvert> shown = ads ? ads->shown() : std::nullopt;
+    if (coveredTicks_ == 0) note("advert", {{"unit", shown ? shown->unitId : std::string("unknown")}});
+    const bool close = shown && (closer_ ? closer_(*shown) : hasRunItsLength(*shown));
+    if (close) {
+        ads->closeShown();
+        note("advert-closed", {{"seconds", roundedToMilliseconds(shown->elapsedSeconds)}});
+        coveredTicks_ = 0;
+    } else if (coveredTicks_ >= kCoverPatienceTicks) {
+        return false;
+    } else {
+        world_.tick(engine::Time::kPhysicsStep);
+        ++coveredTicks_;
+    }
+    return true;
+}
+
+}  // namespace sim
