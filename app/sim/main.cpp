@@ -1,7 +1,9 @@
 // pawdo-sim: runs the game headless.
 //   pawdo-sim run SCRIPT [--data-dir DIR] [--content DIR]
-//   pawdo-sim validate [--content DIR]
+//   pawdo-sim validate [--content DIR] [--stage N]
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "app/sim/commands.h"
 #include "app/sim/runner.h"
+#include "app/sim/stage_proof.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content_library.h"
@@ -22,12 +25,13 @@ struct Options {
     std::string script;
     std::string dataDir;
     std::string contentDir = PAWDO_CONTENT_DIR;
+    int onlyStage = -1;  // validate: play this stage only
 };
 
 int usage() {
     std::fprintf(stderr,
                  "usage: pawdo-sim run SCRIPT [--data-dir DIR] [--content DIR]\n"
-                 "       pawdo-sim validate [--content DIR]\n");
+                 "       pawdo-sim validate [--content DIR] [--stage N]\n");
     return 2;
 }
 
@@ -39,6 +43,9 @@ bool parseOptions(int argc, char** argv, Options& options) {
         if ((args[i] == "--data-dir" || args[i] == "--content") && i + 1 < args.size()) {
             (args[i] == "--data-dir" ? options.dataDir : options.contentDir) = args[i + 1];
             ++i;
+        } else if (args[i] == "--stage" && options.verb == "validate" && i + 1 < args.size()) {
+            options.onlyStage = std::atoi(args[++i].c_str());
+            if (options.onlyStage < 0 || std::to_string(options.onlyStage) != args[i]) return false;
         } else if (options.verb == "run" && options.script.empty()) {
             options.script = args[i];
         } else {
@@ -46,6 +53,31 @@ bool parseOptions(int argc, char** argv, Options& options) {
         }
     }
     return options.verb == "validate" || (options.verb == "run" && !options.script.empty());
+}
+
+// Every stage cleared by the autopilot as the weakest wolf, or the content fails.
+int playStages(const Options& options) {
+    std::vector<std::int32_t> stages = sim::stageNumbers(options.contentDir);
+    if (options.onlyStage >= 0) {
+        if (std::find(stages.begin(), stages.end(), options.onlyStage) == stages.end()) {
+            std::fprintf(stderr, "%s/stages: no stage template S%d\n", options.contentDir.c_str(), options.onlyStage);
+            return 1;
+        }
+        stages = {options.onlyStage};
+    }
+    if (stages.empty()) return 0;
+    std::vector<sim::StageProof> proofs;
+    for (std::int32_t stage : stages) {
+        proofs.push_back(sim::proveStage(options.contentDir, stage));
+        const sim::StageProof& proof = proofs.back();
+        if (!proof.cleared())
+            std::fprintf(stderr, "%s/stages/S%d.json: the autopilot did not clear the stage as wolf 0 at level 1: %s after %lld steps\n",
+                         options.contentDir.c_str(), stage, proof.result.c_str(), static_cast<long long>(proof.steps));
+    }
+    std::printf("%s", sim::proofTable(proofs).c_str());
+    const bool all = std::all_of(proofs.begin(), proofs.end(), [](const sim::StageProof& p) { return p.cleared(); });
+    std::printf("%s\n", all ? "every stage is cleared" : "some stages are not cleared");
+    return all ? 0 : 1;
 }
 
 int validate(const Options& options) {
@@ -57,7 +89,8 @@ int validate(const Options& options) {
         problems.push_back(std::move(problem));
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     std::printf("%s\n", problems.empty() ? "content is valid" : "content has problems");
-    return problems.empty() ? 0 : 1;
+    if (!problems.empty()) return 1;
+    return playStages(options);
 }
 
 int run(const Options& options) {

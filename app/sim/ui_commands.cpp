@@ -1,5 +1,5 @@
-// press, expect-shown, expect-hidden, expect-text, expect-colour, expect-page:
-// the UI as a script sees it, by object name.
+// press, page, expect-shown, expect-hidden, expect-text, expect-colour,
+// expect-page: the UI as a script sees it, by object name.
 #include <cmath>
 #include <cstdio>
 
@@ -7,6 +7,7 @@
 #include "engine/ui/paged_scroll.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 
 namespace sim {
@@ -40,6 +41,28 @@ void press(Session& session, const ScriptLine& line) {
     if (!button.enabled) throw CommandFailed(cannot + "the button is disabled");
     if (session.world().isCovered()) throw CommandFailed(cannot + "the game is covered (an advert is showing)");
     button.press();
+}
+
+// As a player turns pages: one swipe of a whole page's width after another,
+// each settling on the next page, so the view's page-change notice runs for
+// every page passed.
+void turnToPage(Session& session, const ScriptLine& line) {
+    const std::string& name = line.args[0];
+    engine::SceneObject& object = objectNamed(session, name);
+    auto& scroll = partOf<engine::UiPagedScroll>(object, "UiPagedScroll");
+    const int target = intArg(line, 1);
+    const std::string cannot = "cannot turn \"" + name + "\" to page " + line.args[1] + ": ";
+    if (target < 0 || target >= scroll.pageCount())
+        throw CommandFailed(cannot + "it has " + std::to_string(scroll.pageCount()) + " pages");
+    if (!object.isShown()) throw CommandFailed(cannot + "it is hidden");
+    if (session.world().isCovered()) throw CommandFailed(cannot + "the game is covered (an advert is showing)");
+    const float width = engine::canvasBox(object).size().x;
+    if (width <= 0) throw CommandFailed(cannot + "it has no width on the canvas");
+    while (scroll.currentPage() != target) {
+        const int before = scroll.currentPage();
+        scroll.swipe(before < target ? -width : width);
+        if (scroll.currentPage() == before) throw CommandFailed(cannot + "a swipe did not turn it");
+    }
 }
 
 void expectShown(Session& session, const ScriptLine& line, bool wantShown) {
@@ -113,6 +136,7 @@ void checkColourArgs(const ScriptLine& line) {
 
 void addUiCommands(CommandTable& table) {
     table.add({"press", 1, 1, "press NAME", true, nullptr, press});
+    table.add({"page", 2, 2, "page NAME PAGE", true, [](const ScriptLine& l) { intArg(l, 1); }, turnToPage});
     table.add({"expect-shown", 1, 1, "expect-shown NAME", true, nullptr,
                [](Session& s, const ScriptLine& line) { expectShown(s, line, true); }});
     table.add({"expect-hidden", 1, 1, "expect-hidden NAME", true, nullptr,

@@ -1,0 +1,120 @@
+#include "app/sim/stage_proof.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <system_error>
+
+#include "app/sim/autopilot.h"
+#include "engine/content/content_error.h"
+#include "engine/save/save_store.h"
+#include "engine/world/world.h"
+#include "game/core/save_keys.h"
+#include "game/core/scene_names.h"
+#include "game/game_world.h"
+
+namespace sim {
+
+namespace {
+
+// A stage is meant to be cleared in well under two minutes of play.
+constexpr std::int64_t kMostSteps = 6000;
+
+namespace fs = std::filesystem;
+
+// "S12.json" is stage 12; other names are not stage templates.
+bool stageOfFile(const fs::path& file, std::int32_t& stage) {
+    const std::string name = file.stem().string();
+    if (file.extension() != ".json" || name.size() < 2 || name[0] != 'S') return false;
+    auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), stage);
+    return error == std::errc() && end == name.data() + name.size() && stage >= 0;
+}
+
+// A fresh directory under the system's temporary one, gone with the object.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string pattern = (fs::temp_directory_path() / "pawdo-validate-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a directory under " + pattern);
+        path_ = pattern;
+    }
+    ~ScratchDir() {
+        std::error_code ignored;  // a leftover temporary directory harms nothing
+        fs::remove_all(path_, ignored);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// The first run sets up the wolves' stats on the home screen; then a
+// normal run of the stage, its first-play tutorial already seen.
+void startStage(engine::World& world, std::int32_t stage) {
+    world.loadScene(std::string(game::scenes::First));
+    world.runSceneStarts();
+    engine::SaveStore& store = world.store();
+    store.writeInt(game::keys::Now, stage);
+    store.writeInt(game::keys::PorM, 0);
+    store.writeInt(game::keys::Tuto, 1);
+    store.commit();
+    world.loadScene(std::string(game::scenes::SampleScene));
+    world.runSceneStarts();
+}
+
+std::int32_t countTagged(engine::World& world, const char* tag) {
+    return static_cast<std::int32_t>(world.findAllWithTag(tag).size());
+}
+
+}  // namespace
+
+std::vector<std::int32_t> stageNumbers(const fs::path& contentDir) {
+    std::vector<std::int32_t> stages;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(contentDir / "stages", error)) {
+        std::int32_t stage = 0;
+        if (entry.is_regular_file() && stageOfFile(entry.path(), stage)) stages.push_back(stage);
+    }
+    std::sort(stages.begin(), stages.end());
+    return stages;
+}
+
+StageProof proveStage(const fs::path& contentDir, std::int32_t stage) {
+    StageProof proof;
+    proof.stage = stage;
+    ScratchDir data;
+    std::unique_ptr<engine::World> world = game::makeGameWorld({contentDir, data.path()});
+    try {
+        startStage(*world, stage);
+        proof.coinsPlaced = countTagged(*world, "coin");
+        proof.towers = countTagged(*world, "Tower");
+        Autopilot autopilot(*world, nullptr);
+        const AutopilotResult result = autopilot.run(kMostSteps);
+        proof.result = result.result;
+        proof.steps = result.steps;
+        proof.stamina = result.stamina;
+        proof.coinsCollected = result.coins;
+    } catch (const engine::ContentError& e) {
+        proof.result = e.what();
+    } catch (const AutopilotError& e) {
+        proof.result = std::string("autopilot: ") + e.what();
+    }
+    return proof;
+}
+
+std::string proofTable(const std::vector<StageProof>& proofs) {
+    std::string table =
+        "| stage | steps to clear | stamina left | coins | towers |\n"
+        "|---|---|---|---|---|\n";
+    for (const StageProof& p : proofs) {
+        const std::string steps = p.cleared() ? std::to_string(p.steps) : "not cleared (" + p.result + ")";
+        table += "| S" + std::to_string(p.stage) + " | " + steps + " | " + std::to_string(p.stamina) + " | " +
+                 std::to_string(p.coinsCollected) + " of " + std::to_string(p.coinsPlaced) + " | " +
+                 std::to_string(p.towers) + " |\n";
+    }
+    return table;
+}
+
+}  // namespace sim
