@@ -1,7 +1,6 @@
 // pawdo-sim: runs the game headless.
 //   pawdo-sim run SCRIPT [--data-dir DIR] [--content DIR]
 //   pawdo-sim validate [--content DIR] [--stage N]
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -55,31 +54,6 @@ bool parseOptions(int argc, char** argv, Options& options) {
     return options.verb == "validate" || (options.verb == "run" && !options.script.empty());
 }
 
-// Every stage cleared by the autopilot as the weakest wolf, or the content fails.
-int playStages(const Options& options) {
-    std::vector<std::int32_t> stages = sim::stageNumbers(options.contentDir);
-    if (options.onlyStage >= 0) {
-        if (std::find(stages.begin(), stages.end(), options.onlyStage) == stages.end()) {
-            std::fprintf(stderr, "%s/stages: no stage template S%d\n", options.contentDir.c_str(), options.onlyStage);
-            return 1;
-        }
-        stages = {options.onlyStage};
-    }
-    if (stages.empty()) return 0;
-    std::vector<sim::StageProof> proofs;
-    for (std::int32_t stage : stages) {
-        proofs.push_back(sim::proveStage(options.contentDir, stage));
-        const sim::StageProof& proof = proofs.back();
-        if (!proof.cleared())
-            std::fprintf(stderr, "%s/stages/S%d.json: the autopilot did not clear the stage as wolf 0 at level 1: %s after %lld steps\n",
-                         options.contentDir.c_str(), stage, proof.result.c_str(), static_cast<long long>(proof.steps));
-    }
-    std::printf("%s", sim::proofTable(proofs).c_str());
-    const bool all = std::all_of(proofs.begin(), proofs.end(), [](const sim::StageProof& p) { return p.cleared(); });
-    std::printf("%s\n", all ? "every stage is cleared" : "some stages are not cleared");
-    return all ? 0 : 1;
-}
-
 int validate(const Options& options) {
     engine::ContentLibrary library(options.contentDir, game::gameRegistry());
     std::vector<std::string> problems = library.validateAll();
@@ -90,7 +64,7 @@ int validate(const Options& options) {
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     std::printf("%s\n", problems.empty() ? "content is valid" : "content has problems");
     if (!problems.empty()) return 1;
-    return playStages(options);
+    return sim::proveStages(options.contentDir, options.onlyStage);
 }
 
 int run(const Options& options) {

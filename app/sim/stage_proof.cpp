@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -115,6 +116,36 @@ std::string proofTable(const std::vector<StageProof>& proofs) {
                  std::to_string(p.towers) + " |\n";
     }
     return table;
+}
+
+// Every stage cleared by the autopilot as the weakest wolf with the
+// stamina margin in hand, or the content fails.
+int proveStages(const fs::path& contentDir, std::int32_t onlyStage) {
+    std::vector<std::int32_t> stages = stageNumbers(contentDir);
+    if (onlyStage >= 0) {
+        if (std::find(stages.begin(), stages.end(), onlyStage) == stages.end()) {
+            std::fprintf(stderr, "%s: no stage template S%d\n", (contentDir / "stages").c_str(), onlyStage);
+            return 1;
+        }
+        stages = {onlyStage};
+    }
+    if (stages.empty()) return 0;
+    std::vector<StageProof> proofs;
+    for (std::int32_t stage : stages) {
+        proofs.push_back(proveStage(contentDir, stage));
+        const StageProof& proof = proofs.back();
+        const std::string file = (contentDir / "stages" / ("S" + std::to_string(stage) + ".json")).string();
+        if (!proof.cleared())
+            std::fprintf(stderr, "%s: the autopilot did not clear the stage as wolf 0 at level 1: %s after %lld steps\n",
+                         file.c_str(), proof.result.c_str(), static_cast<long long>(proof.steps));
+        else if (!proof.keepsMargin())
+            std::fprintf(stderr, "%s: wolf 0 at level 1 reaches the goal with %d stamina left, less than %d\n",
+                         file.c_str(), proof.stamina, StageProof::kStaminaMargin);
+    }
+    std::printf("%s", proofTable(proofs).c_str());
+    const bool all = std::all_of(proofs.begin(), proofs.end(), [](const StageProof& p) { return p.keepsMargin(); });
+    std::printf("%s\n", all ? "every stage is cleared" : "some stages are not cleared");
+    return all ? 0 : 1;
 }
 
 }  // namespace sim

@@ -20,6 +20,10 @@ struct StageProof {
     std::int32_t towers = 0;
 
     bool cleared() const { return result == "clear"; }
+    // Stages are built so that even the weakest wolf reaches the goal with
+    // this much stamina in hand.
+    static constexpr std::int32_t kStaminaMargin = 5;
+    bool keepsMargin() const { return cleared() && stamina >= kStaminaMargin; }
 };
 
 // The stage numbers that have a template "S" + n in the content's stages
@@ -32,5 +36,10 @@ StageProof proveStage(const std::filesystem::path& contentDir, std::int32_t stag
 
 // A Markdown table, one row a stage.
 std::string proofTable(const std::vector<StageProof>& proofs);
+
+// Plays every stage (or only `onlyStage` when it is 0 or more), prints the
+// table on stdout and each stage that falls short on stderr; the exit code
+// of validate: 0 when every stage is cleared with the margin in hand.
+int proveStages(const std::filesystem::path& contentDir, std::int32_t onlyStage);
 
 }  // namespace sim
