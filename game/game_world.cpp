@@ -3,7 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/engine_classes.h"
-#include "engine/input/install_input.h"
+#include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/routines/routines.h"

@@ -1,6 +1,6 @@
 #include "app/pawdo/pointer_router.h"
 
-#include "engine/input/input_system.h"
+#include "engine/input/input.h"
 #include "engine/render/overlay_layout.h"
 #include "engine/services/ads/ad_simulator.h"
 #include "engine/services/review/review_stand_in.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/pawdo/window.h"
-#include "engine/input/input_system.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/world.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/sim/autopilot_ground.h"
 #include "app/sim/autopilot_route.h"
-#include "engine/input/input_system.h"
+#include "engine/input/input.h"
 #include "engine/physics/character_mover.h"
 #include "engine/world/world.h"
 #include "game/stage/controller.h"

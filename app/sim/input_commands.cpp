@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "app/sim/commands.h"
-#include "engine/input/input_system.h"
+#include "engine/input/input.h"
 
 namespace sim {
 

@@ -1,6 +1,5 @@
 #include "engine/audio/audio.h"
 
-#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/internal/mixer.h"
 #include "engine/content/component_registry.h"

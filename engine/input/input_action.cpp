@@ -1,13 +1,14 @@
-#include "engine/input/input_action.h"
+#include "engine/input/input_actions.h"
 
-#include "engine/input/input_action_asset.h"
-#include "engine/input/input_action_map.h"
-#include "engine/input/input_binding_evaluation.h"
+#include "engine/input/internal/input_binding_evaluation.h"
 
 namespace engine {
 
-InputAction::InputAction(InputActionMap& map, InputActionDefinition definition, std::vector<ActionBinding> bindings)
+InputAction::InputAction(InputActionMap& map, InputActionDefinition definition,
+                         std::unique_ptr<const ActionBindings> bindings)
     : map_(map), definition_(std::move(definition)), bindings_(std::move(bindings)) {}
+
+InputAction::~InputAction() = default;
 
 void InputAction::enable() {
     if (enabled()) return;
@@ -27,7 +28,7 @@ void InputAction::disable() {
 Vec2 InputAction::readValue() const {
     if (!enabled()) return Vec2(0.0f);
     const InputActionAsset& asset = map_.asset();
-    return evaluateBindings(bindings_, map_.bindings(), asset.inputDevices(),
+    return evaluateBindings(bindings_->list, map_.bindings(), asset.inputDevices(),
                             BindingFilter{asset.bindingMask(), asset.devices()});
 }
 

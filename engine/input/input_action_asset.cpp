@@ -1,12 +1,11 @@
-#include "engine/input/input_action_asset.h"
+#include "engine/input/input_actions.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "engine/input/input_asset_checks.h"
-#include "engine/input/input_asset_error.h"
-#include "engine/input/input_asset_parser.h"
-#include "engine/input/input_system.h"
+#include "engine/input/input.h"
+#include "engine/input/internal/input_asset_checks.h"
+#include "engine/input/internal/input_asset_parser.h"
 
 namespace engine {
 

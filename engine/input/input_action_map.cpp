@@ -1,8 +1,7 @@
-#include "engine/input/input_action_map.h"
+#include "engine/input/input_actions.h"
 
-#include "engine/input/input_action_asset.h"
-#include "engine/input/input_asset_error.h"
-#include "engine/input/input_binding_resolver.h"
+#include "engine/input/input.h"
+#include "engine/input/internal/input_binding_resolver.h"
 
 namespace engine {
 
@@ -12,7 +11,7 @@ InputActionMap::InputActionMap(InputActionAsset& asset, InputActionMapDefinition
     std::vector<std::vector<ActionBinding>> resolved = resolveBindings(definition, place, source);
     bindings_ = std::move(definition.bindings);
     for (std::size_t i = 0; i < definition.actions.size(); ++i)
-        actions_.push_back(std::make_unique<InputAction>(*this, std::move(definition.actions[i]), std::move(resolved[i])));
+        actions_.push_back(std::make_unique<InputAction>(*this, std::move(definition.actions[i]), std::make_unique<const ActionBindings>(ActionBindings{std::move(resolved[i])})));
 }
 
 std::vector<InputAction*> InputActionMap::actions() const {

@@ -1,8 +1,8 @@
-#include "engine/input/input_asset_checks.h"
+#include "engine/input/internal/input_asset_checks.h"
 
 #include <map>
 
-#include "engine/input/input_asset_error.h"
+#include "engine/input/input.h"
 
 namespace engine {
 

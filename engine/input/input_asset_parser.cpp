@@ -1,9 +1,9 @@
-#include "engine/input/input_asset_parser.h"
+#include "engine/input/internal/input_asset_parser.h"
 
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
-#include "engine/input/input_asset_error.h"
+#include "engine/input/input.h"
 
 namespace engine {
 

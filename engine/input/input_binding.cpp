@@ -1,4 +1,4 @@
-#include "engine/input/input_binding.h"
+#include "engine/input/input_actions.h"
 
 #include <string_view>
 

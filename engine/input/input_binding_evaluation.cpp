@@ -1,4 +1,4 @@
-#include "engine/input/input_binding_evaluation.h"
+#include "engine/input/internal/input_binding_evaluation.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "engine/input/input_binding_resolver.h"
+#include "engine/input/internal/input_binding_resolver.h"
 
 #include <array>
 #include <optional>
 
-#include "engine/input/input_asset_error.h"
+#include "engine/input/input.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/input/input_control_path.h"
+#include "engine/input/internal/input_control_path.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "engine/input/input_notification.h"
+#include "engine/input/input_actions.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/input/input_system.h"
+#include "engine/input/input.h"
 
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
 
-#include "engine/input/input_action_asset.h"
+#include "engine/input/input_actions.h"
 #include "engine/world/world.h"
 
 namespace engine {

@@ -1,8 +1,9 @@
-#include "engine/input/install_input.h"
+#include "engine/input/input.h"
 
 #include <memory>
 
-#include "engine/input/input_system.h"
+#include "engine/content/component_registry.h"
+#include "engine/world/world.h"
 
 namespace engine {
 

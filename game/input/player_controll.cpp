@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/input/input_system.h"
+#include "engine/input/input.h"
 #include "game/input/player_controll_asset.h"
 
 namespace game {

@@ -10,9 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/input_action_asset.h"
-#include "engine/input/input_action_collection.h"
-#include "engine/input/input_callback_context.h"
+#include "engine/input/input_actions.h"
 
 namespace engine {
 class World;

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/pawdo/pointer_router.h"
-#include "engine/input/input_system.h"
-#include "engine/input/install_input.h"
+#include "engine/input/input.h"
 #include "engine/render/overlay_layout.h"
 #include "engine/services/ads/ad_simulator.h"
 #include "engine/services/review/review_stand_in.h"

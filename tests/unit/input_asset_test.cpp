@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/input/input_action_map.h"
-#include "engine/input/input_asset_error.h"
+#include "engine/input/input.h"
+#include "engine/input/input_actions.h"
 #include "game/input/player_controll.h"
 #include "game/input/player_controll_asset.h"
 #include "tests/unit/input_test_world.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/input/input_system.h"
+#include "engine/input/input.h"
 #include "engine/world/world.h"
 #include "game/game_world.h"
 #include "tests/support/temp_dir.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
-#include "engine/input/input_system.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/objects/gravity_controller.h"

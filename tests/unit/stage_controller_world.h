@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "engine/audio/audio_source.h"
-#include "engine/input/input_system.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/save/save_store.h"
 #include "engine/services/ads/ad_simulator.h"

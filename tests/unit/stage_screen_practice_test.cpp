@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
-#include "engine/input/input_system.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/save/save_store.h"
 #include "engine/services/ads/ad_simulator.h"

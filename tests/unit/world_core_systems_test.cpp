@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
-#include "engine/input/input_system.h"
+#include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/routines/routines.h"
 #include "engine/world/world.h"

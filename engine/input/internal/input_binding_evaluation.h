@@ -4,12 +4,14 @@
 // action, and nothing actuated reads exactly (0, 0).
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <optional>
 #include <vector>
 
-#include "engine/input/input_binding.h"
-#include "engine/input/input_binding_resolver.h"
+#include "engine/input/input_actions.h"
 #include "engine/input/input_devices.h"
+#include "engine/input/internal/input_binding_resolver.h"
 
 namespace engine {
 

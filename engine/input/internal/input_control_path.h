@@ -3,6 +3,8 @@
 // stick and the scripted stick alike.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,3 +1,7 @@
+// Input: the input system and its set-up, and the error a broken action
+// asset text raises. Actions are in input_actions.h, devices in
+// input_devices.h.
+//
 // The input system of a world: the devices every action reads, and the
 // tick that moves the live assets' actions on (their phases and
 // notifications) at the start of every tick, before any physics step. The
@@ -7,6 +11,7 @@
 
 #include <vector>
 
+#include "engine/content/content_error.h"
 #include "engine/input/input_devices.h"
 #include "engine/world/engine_system.h"
 
@@ -42,7 +47,18 @@ private:
 };
 
 // The world's input system; a world without one (installInput was not
-// called) is a set-up mistake and throws std::logic_error.
+// called) is a set-up mistake that stops with the system's name.
 InputSystem& requireInputSystem(World& world);
+
+// Adds the input system (the devices and the actions' tick) as a service.
+void installInput(World& world);
+
+// A broken action asset text: where in it (a JSON path) and what is wrong,
+// as one message ("PlayerControll: /maps/0/bindings/2/path: <Keyboard> has
+// no control \"upArow\""). It is a content error, so tools report it as one.
+class InputAssetError : public ContentError {
+public:
+    using ContentError::ContentError;
+};
 
 }  // namespace engine

@@ -4,12 +4,14 @@
 // this engine cannot evaluate, so a broken asset fails when it is built.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "engine/input/input_binding.h"
-#include "engine/input/input_control_path.h"
+#include "engine/input/input_actions.h"
+#include "engine/input/internal/input_control_path.h"
 
 namespace engine {
 
@@ -34,6 +36,11 @@ struct BoundComposite {
 };
 
 using ActionBinding = std::variant<BoundControl, BoundComposite>;
+
+// What one action reads: its resolved bindings, in the map's order.
+struct ActionBindings {
+    std::vector<ActionBinding> list;
+};
 
 // Checks the map's actions and bindings; the result has one list per
 // action, in the order of the map's actions. Throws InputAssetError.

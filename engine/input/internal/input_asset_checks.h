@@ -2,9 +2,11 @@
 // rely on are given and unique, and every id is given and unique.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <string>
 
-#include "engine/input/input_binding.h"
+#include "engine/input/input_actions.h"
 
 namespace engine {
 

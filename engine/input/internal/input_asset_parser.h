@@ -3,10 +3,12 @@
 // is checked when the asset is built.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <string>
 #include <string_view>
 
-#include "engine/input/input_binding.h"
+#include "engine/input/input_actions.h"
 
 namespace engine {
 
