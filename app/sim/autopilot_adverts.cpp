@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/sim/autopilot.h"
-#include "engine/input/input_system.h"
+#include "engine/input/input.h"
 #include "engine/services/ads/ad_simulator.h"
 #include "engine/world/world.h"
 
