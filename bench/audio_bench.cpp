@@ -15,7 +15,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/internal/clip.h"
 #include "engine/audio/internal/sound_definition.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "game/game_world.h"
 #include "tests/support/temp_dir.h"
 

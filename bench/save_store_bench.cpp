@@ -1,7 +1,8 @@
 // What the save-store commit at the end of every tick costs: nothing on an
 // idle tick, and a single transaction on a tick that wrote keys. The store
 // lives in TMPDIR (or /tmp); a tmpfs there hides the cost of fsync.
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
+#include "engine/save/internal/save_connection.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,9 +25,9 @@ void BM_SaveStoreIdleCommit(benchmark::State& state) {
     store->writeInt("Coins", 1);
     store->commit();
 
-    const std::uint64_t before = store->sqliteCallCount();
+    const std::uint64_t before = engine::sqliteCallCount(*store);
     for (auto _ : state) store->commit();
-    const std::uint64_t calls = store->sqliteCallCount() - before;
+    const std::uint64_t calls = engine::sqliteCallCount(*store) - before;
 
     state.counters["sqlite_calls"] = static_cast<double>(calls);
     if (calls != 0) state.SkipWithError("a commit with nothing pending called into SQLite");
@@ -39,7 +40,7 @@ void BM_SaveStoreCommitTenWrites(benchmark::State& state) {
     testing_support::TempDir dir;
     engine::DebugLog log;
     auto store = engine::SaveStore::open(dir.path(), log);
-    if (state.range(0) == 1) store->database().exec("PRAGMA synchronous = FULL");
+    if (state.range(0) == 1) engine::saveDatabase(*store)->exec("PRAGMA synchronous = FULL");
     state.SetLabel(state.range(0) == 1 ? "synchronous=FULL" : "as shipped");
 
     std::int32_t tick = 0;

@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
+#include "engine/save/internal/save_connection.h"
 #include "game/game_world.h"
 #include "tests/support/test_components.h"
 
@@ -70,9 +71,9 @@ void BM_TickWithoutWrites(benchmark::State& state) {
     auto world = game::makeGameWorld({PAWDO_CONTENT_DIR, data.path(), 1, engine::Language::English});
     world->loadScene("Home");
     world->tick(engine::Time::kPhysicsStep);
-    const std::uint64_t callsBefore = world->store().sqliteCallCount();
+    const std::uint64_t callsBefore = engine::sqliteCallCount(world->store());
     for (auto _ : state) world->tick(engine::Time::kPhysicsStep);
-    const std::uint64_t calls = world->store().sqliteCallCount() - callsBefore;
+    const std::uint64_t calls = engine::sqliteCallCount(world->store()) - callsBefore;
     state.counters["sqlite_calls"] = static_cast<double>(calls);
     if (calls != 0) state.SkipWithError("a tick without writes called SQLite");
 }

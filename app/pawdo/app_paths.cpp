@@ -1,6 +1,6 @@
 #include "app/pawdo/app_paths.h"
 
-#include "engine/save/data_dir.h"
+#include "engine/save/save.h"
 
 namespace desktop {
 

@@ -22,7 +22,7 @@
 #include "app/sim/autopilot.h"
 #include "engine/render/gl/gl_api.h"
 #include "engine/render/gl/gl_renderer.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/time.h"
 #include "game/core/save_keys.h"
 #include "game/core/scene_names.h"

@@ -11,7 +11,7 @@
 #include "app/pawdo/sdl_input.h"
 #include "app/pawdo/window.h"
 #include "engine/render/gl/gl_renderer.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "game/core/scene_names.h"
 #include "game/game_world.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/sim/commands.h"
 #include "app/sim/output.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "game/core/scene_names.h"
 
 namespace sim {

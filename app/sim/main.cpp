@@ -14,7 +14,7 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content_library.h"
-#include "engine/save/data_dir.h"
+#include "engine/save/save.h"
 #include "game/game_world.h"
 
 namespace {

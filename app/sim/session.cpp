@@ -1,15 +1,18 @@
 #include "app/sim/session.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "app/sim/output.h"
 #include "engine/content/content_error.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "game/game_world.h"
 
 namespace sim {
 
 namespace {
+
+void printStoreMessage(const engine::SaveMessage& message) { std::fprintf(stderr, "%s\n", message.line.c_str()); }
 
 bool parseInt(const std::string& text, std::int32_t& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -21,7 +24,7 @@ bool parseInt(const std::string& text, std::int32_t& value) {
 Session::Session(std::filesystem::path contentDir, std::filesystem::path dataDir)
     : contentDir_(std::move(contentDir)), dataDir_(std::move(dataDir)) {}
 
-Session::~Session() = default;
+Session::~Session() { world_.reset(); }
 
 engine::World& Session::world() {
     if (!world_) throw CommandFailed("the app has not been started (use start)");
@@ -33,10 +36,7 @@ void Session::start(const std::string& scene) {
     world_ = game::makeGameWorld({contentDir_, dataDir_, 1, language_});
     for (const auto& [name, apply] : appSettings_) apply(*world_);
     if (date_) world_->device().clock.set(*date_);
-    world_->log().addListener([this](const std::string& line) {
-        debugLines_.push_back(line);
-        emit({{"type", "debug"}, {"line", line}});
-    });
+    listenTo(*world_);
     world_->addSceneListener([](const std::string& name) { emit({{"type", "scene"}, {"name", name}}); });
     try {
         world_->loadScene(scene);
@@ -45,6 +45,19 @@ void Session::start(const std::string& scene) {
     }
     world_->runSceneStarts();
     world_->store().commit();
+}
+
+// Every debug line of the app, those written while it was built included,
+// is printed; the store's messages also go to stderr, where a person
+// running the script sees them.
+void Session::listenTo(engine::World& world) {
+    logListener_ = world.log().listen([this](const std::string& line) { debugLine(line); });
+    storeListener_ = world.store().listen([](const engine::SaveMessage& message) { printStoreMessage(message); });
+}
+
+void Session::debugLine(const std::string& line) {
+    debugLines_.push_back(line);
+    emit({{"type", "debug"}, {"line", line}});
 }
 
 void Session::steps(int count) {
@@ -68,18 +81,23 @@ void Session::keepAppSetting(const std::string& name, std::function<void(engine:
 }
 
 void Session::setKey(const std::string& key, const std::string& value) {
-    std::unique_ptr<engine::SaveStore> ownStore;
-    engine::DebugLog quiet;
-    engine::SaveStore* store = nullptr;
-    if (world_) {
-        store = &world_->store();
-    } else {
-        ownStore = engine::SaveStore::open(dataDir_, quiet);
-        store = ownStore.get();
-    }
     std::int32_t number = 0;
-    if (parseInt(value, number)) store->writeInt(key, number); else store->writeText(key, value);
-    store->commit();
+    const bool isInt = parseInt(value, number);
+    if (world_) {
+        if (isInt) world_->store().writeInt(key, number); else world_->store().writeText(key, value);
+        world_->store().commit();
+        return;
+    }
+    // Before the first start: the store the app will open, whose messages
+    // (a damaged file moved aside) are the script's as much as the app's.
+    engine::DebugLog ownLog;
+    std::unique_ptr<engine::SaveStore> store = engine::SaveStore::open(dataDir_, ownLog);
+    const engine::Subscription listener = store->listen([this](const engine::SaveMessage& message) {
+        debugLine(message.line);
+        printStoreMessage(message);
+    });
+    if (isInt) store->writeInt(key, number); else store->writeText(key, value);
+    store.reset();  // commits and closes while the listener hears it
 }
 
 std::string Session::keyAsText(const std::string& key, bool wantText) {

@@ -51,14 +51,22 @@ public:
     const std::vector<std::string>& debugLines() const { return debugLines_; }
 
 private:
+    void debugLine(const std::string& line);
+    void listenTo(engine::World& world);
+
     std::filesystem::path contentDir_;
     std::filesystem::path dataDir_;
-    std::unique_ptr<engine::World> world_;
     engine::Language language_ = engine::Language::English;
     std::optional<engine::LocalDateTime> date_;
     std::map<std::string, std::function<void(engine::World&)>> appSettings_;
     std::vector<std::string> debugLines_;  // every debug line since the script began, over restarts
     int failures_ = 0;
+    // The app, then what listens to it: its listeners write into the members
+    // above, so they are declared after them and the destructor ends the app
+    // first, while they still hear its last lines (a failed final commit).
+    std::unique_ptr<engine::World> world_;
+    engine::Subscription logListener_;
+    engine::Subscription storeListener_;
 };
 
 }  // namespace sim

@@ -8,7 +8,14 @@ namespace engine {
 void DebugLog::write(std::string_view line) {
     lines_.emplace_back(line);
     if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    for (const Listener& listener : listeners_) listener(lines_.back());
+    const std::string written = lines_.back();  // a listener may write lines of its own
+    listeners_.notify(written);
+}
+
+Subscription DebugLog::listen(const Listener& listener) {
+    const std::vector<std::string> earlier = lines_;  // the listener may write lines of its own
+    for (const std::string& line : earlier) listener(line);
+    return listeners_.add(listener);
 }
 
 bool DebugLog::contains(std::string_view line) const {

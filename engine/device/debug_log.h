@@ -3,16 +3,17 @@
 // echoing is on, and to the listeners (pawdo-sim prints them as JSON).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/listeners.h"
 
 namespace engine {
 
 class DebugLog {
 public:
-    using Listener = std::function<void(const std::string& line)>;
+    using Listener = Listeners<std::string>::Listener;
 
     void write(std::string_view line);
 
@@ -22,11 +23,14 @@ public:
     void clear() { lines_.clear(); }
 
     void setEchoToStderr(bool on) { echo_ = on; }
-    void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // The listener is given every line already in the buffer first, so lines
+    // written while the world was being built reach it too; it is called
+    // while the subscription lives.
+    [[nodiscard]] Subscription listen(const Listener& listener);
 
 private:
     std::vector<std::string> lines_;
-    std::vector<Listener> listeners_;
+    Listeners<std::string> listeners_;
     bool echo_ = false;
 };
 

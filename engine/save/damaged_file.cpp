@@ -1,4 +1,4 @@
-#include "engine/save/damaged_file.h"
+#include "engine/save/internal/damaged_file.h"
 
 #include <array>
 #include <string>
@@ -42,6 +42,14 @@ std::filesystem::path moveDamagedAside(const std::filesystem::path& file, std::t
         if (std::filesystem::exists(from)) std::filesystem::rename(from, withSuffix(target, companion));
     }
     std::filesystem::rename(file, target);
+    return target;
+}
+
+std::filesystem::path copyDamagedAside(const std::filesystem::path& file, std::time_t when) {
+    const std::filesystem::path target = damagedName(file, when);
+    std::filesystem::copy_file(file, target);
+    const std::filesystem::path wal = withSuffix(file, "-wal");
+    if (std::filesystem::exists(wal)) std::filesystem::copy_file(wal, withSuffix(target, "-wal"));
     return target;
 }
 

@@ -1,4 +1,5 @@
-#include "engine/save/data_dir.h"
+#include "engine/save/internal/data_dir.h"
+#include "engine/save/save.h"
 
 #include <cstdlib>
 

@@ -1,37 +1,54 @@
-#include "engine/save/save_store.h"
-
-#include "engine/save/damaged_file.h"
+#include "engine/save/save.h"
 
 #include <sqlite3.h>
 
 #include <cassert>
 #include <ctime>
-#include <limits>
 #include <system_error>
+
+#include "engine/save/internal/damaged_file.h"
+#include "engine/save/internal/save_connection.h"
 
 namespace engine {
 
 namespace {
 
-// One row per key. The CHECK ties the value's type to its kind, so a row the
-// store could not read back is refused at write time, whoever writes it.
-constexpr std::string_view createTableSql = R"(
-CREATE TABLE IF NOT EXISTS save_values (
-    key TEXT PRIMARY KEY NOT NULL,
-    kind TEXT NOT NULL,
-    value NOT NULL,
-    CHECK ((kind = 'int' AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647)
-        OR (kind = 'text' AND typeof(value) = 'text'))
-) WITHOUT ROWID)";
+using Mode = SaveStore::Connection::Mode;
+
+// A row the store can read back: its value fits its kind. The same test is
+// the table's CHECK, so the store itself never writes another kind of row.
+#define PAWDO_GOOD_ROW                                                                               \
+    "((kind = 'int' AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647) " \
+    "OR (kind = 'text' AND typeof(value) = 'text'))"
+
+constexpr std::string_view createTableSql =
+    "CREATE TABLE IF NOT EXISTS save_values ("
+    " key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL,"
+    " CHECK " PAWDO_GOOD_ROW ") WITHOUT ROWID";
 
 constexpr std::string_view tableExistsSql =
     "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'save_values'";
 
-constexpr std::string_view selectAllSql = "SELECT key, kind, value FROM save_values";
+// The last column says whether the row can be read; a NULL kind or value
+// makes the test NULL, which counts as not.
+constexpr std::string_view selectAllSql =
+    "SELECT key, kind, value, coalesce(typeof(key) = 'text' AND " PAWDO_GOOD_ROW ", 0) FROM save_values";
+
+constexpr std::string_view deleteBadRowsSql =
+    "DELETE FROM save_values WHERE NOT coalesce(typeof(key) = 'text' AND " PAWDO_GOOD_ROW ", 0)";
+
+#undef PAWDO_GOOD_ROW
 
 constexpr std::string_view upsertSql =
     "INSERT INTO save_values (key, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+// How long opening waits for another program's lock on the file before it
+// reads what it can without it. Commits never wait: a frame must not stall.
+constexpr int kOpenBusyMilliseconds = 500;
+// While the file cannot be written, every this many commits with writes
+// waiting (about a second of play) try to open it again.
+constexpr int kCommitsPerRetry = 50;
 
 // Errors that mean the file itself is bad, as opposed to the file being out
 // of reach for now (locked by another process, no permission, I/O error):
@@ -44,30 +61,66 @@ bool meansDamage(int code) {
 
 SqliteError damage(const std::string& what) { return SqliteError(SQLITE_CORRUPT, what); }
 
-SaveValue readRow(const SqliteStatement& row, const std::string& key) {
-    const std::string kind = row.columnText(1);
-    if (kind == "int" && row.columnType(2) == SqliteColumnType::Integer) {
-        const std::int64_t value = row.columnInt(2);
-        if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) {
-            return static_cast<std::int32_t>(value);
-        }
+SaveValue readValue(const SqliteStatement& row) {
+    if (row.columnText(1) == "int") return static_cast<std::int32_t>(row.columnInt(2));
+    return row.columnText(2);
+}
+
+void openDatabase(SaveStore::Connection& connection, const std::filesystem::path& file, SqliteOpenMode mode) {
+    connection.close();
+    connection.database = std::make_unique<SqliteDatabase>(file, mode);
+}
+
+std::string cannotSaveNotice(const std::string& reason) {
+    return "Progress cannot be saved right now: " + reason + ". It will be saved again when possible.";
+}
+
+// What stands in the player's way, in words a player reads.
+std::string playerReason(const SqliteError& error) {
+    switch (error.code()) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "another program is using the save file";
+        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH: return "the save file cannot be written";
+        case SQLITE_IOERR: return "the save file cannot be reached";
+        default: return error.reason();
     }
-    if (kind == "text" && row.columnType(2) == SqliteColumnType::Text) return row.columnText(2);
-    throw damage("key \"" + key + "\" holds a value of kind \"" + kind + "\" that cannot be read");
+}
+
+std::string quotedList(const std::vector<std::string>& keys) {
+    std::string list;
+    for (const std::string& key : keys) list += (list.empty() ? "\"" : ", \"") + key + "\"";
+    return list;
 }
 
 }  // namespace
 
-SaveStore::SaveStore(std::filesystem::path file, DebugLog& log) : file_(std::move(file)), log_(log) {}
+SaveStore::Connection* connectionOf(SaveStore& store) { return store.connection_.get(); }
+
+SqliteDatabase* saveDatabase(SaveStore& store) {
+    SaveStore::Connection& connection = *connectionOf(store);
+    return connection.mode == Mode::Writing ? connection.database.get() : nullptr;
+}
+
+std::uint64_t sqliteCallCount(SaveStore& store) {
+    const SaveStore::Connection& connection = *connectionOf(store);
+    return connection.earlierCalls + (connection.database ? connection.database->callCount() : 0);
+}
+
+SaveStore::SaveStore(std::filesystem::path file, DebugLog& log)
+    : file_(std::move(file)), log_(log), connection_(std::make_unique<Connection>()) {}
 
 std::unique_ptr<SaveStore> SaveStore::open(const std::filesystem::path& dir, DebugLog& log) {
     std::unique_ptr<SaveStore> store(new SaveStore(dir / "save.db", log));
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) {
-        store->openInMemory("cannot create " + dir.string() + " (" + error.message() + ")");
+        store->cannotWrite("cannot create " + dir.string() + " (" + error.message() + ")", "the save folder cannot be made");
     } else {
-        store->openOrRecover();
+        store->openFile();
     }
     return store;
 }
@@ -75,93 +128,172 @@ std::unique_ptr<SaveStore> SaveStore::open(const std::filesystem::path& dir, Deb
 SaveStore::~SaveStore() {
     commit();
     if (hasPendingWrites()) {
-        log_.write("Save store: closing " + file_.string() + " with " + std::to_string(pending_.size()) +
-                   " writes not saved");
+        say("Save store: closing " + file_.string() + " with " + std::to_string(pending_.size()) +
+            " writes not saved");
     }
+    connection_->close();
 }
 
-void SaveStore::openOrRecover() {
+Subscription SaveStore::listen(const Listeners<SaveMessage>::Listener& listener) {
+    const std::vector<SaveMessage> earlier = messages_;  // the listener may cause messages of its own
+    for (const SaveMessage& message : earlier) listener(message);
+    return listeners_.add(listener);
+}
+
+void SaveStore::say(std::string line, std::string notice) {
+    log_.write(line);
+    messages_.push_back({std::move(line), std::move(notice)});
+    const SaveMessage said = messages_.back();
+    listeners_.notify(said);
+}
+
+// --- opening ---------------------------------------------------------------
+
+void SaveStore::openFile() {
     try {
+        openDatabase(*connection_, file_, SqliteOpenMode::ReadWrite);
         readFile();
     } catch (const SqliteError& error) {
+        const std::string problem = error.what();
         if (!meansDamage(error.code())) {
-            openInMemory("cannot open " + file_.string() + " (" + error.what() + ")");
+            if (readReadOnly(problem, playerReason(error)))
+                cannotWrite("cannot write to " + file_.string() + " (" + problem + ")", playerReason(error));
             return;
         }
-        if (!moveAside(error.what())) return;
+        if (!moveAside(problem)) return;
         try {
+            openDatabase(*connection_, file_, SqliteOpenMode::ReadWrite);
             readFile();
         } catch (const SqliteError& again) {
-            openInMemory("cannot create a fresh " + file_.string() + " (" + again.what() + ")");
+            cannotWrite("cannot create a fresh " + file_.string() + " (" + again.what() + ")", playerReason(again));
             return;
         }
     }
+    setBadRowsAside();
     try {
         prepareForWrites();
     } catch (const SqliteError& error) {
-        // The file read fine, so it is kept as it is and what it held stays
-        // in the cache for this run (a read-only file, say).
-        openInMemory("cannot write to " + file_.string() + " (" + error.what() + ")");
+        // The file read fine, so what it held stays in the cache for this
+        // run and the writes wait for the file (a read-only file, say).
+        cannotWrite("cannot write to " + file_.string() + " (" + error.what() + ")", playerReason(error));
     }
 }
 
-// Checks and reads the file without writing to it, so a damaged one is moved
+// Checks and reads the open file without writing to it, so a damaged one is moved
 // aside exactly as it was found. The cache is set only once every row has
 // been read: a file that fails half-way leaves nothing of itself behind.
+// Rows that cannot be read are left out and listed in badRows_.
 void SaveStore::readFile() {
-    database_ = std::make_unique<SqliteDatabase>(file_);
-    const std::string check = database_->queryText("PRAGMA quick_check");
+    SqliteDatabase& db = *connection_->database;
+    db.setBusyTimeout(kOpenBusyMilliseconds);
+    const std::string check = db.queryText("PRAGMA quick_check");
     if (check != "ok") throw damage("quick_check: " + check);
-    if (database_->queryText(tableExistsSql) == "0") return;
+    if (db.queryText(tableExistsSql) == "0") return;
     Cache loaded;
-    SqliteStatement row = database_->prepare(selectAllSql);
+    std::vector<std::string> bad;
+    SqliteStatement row = db.prepare(selectAllSql);
     while (row.step()) {
         std::string key = row.columnText(0);
-        SaveValue value = readRow(row, key);
-        loaded.insert_or_assign(std::move(key), std::move(value));
+        if (row.columnInt(3) == 0) {
+            bad.push_back(std::move(key));
+            continue;
+        }
+        loaded.insert_or_assign(std::move(key), readValue(row));
     }
     cache_ = std::move(loaded);
+    badRows_ = std::move(bad);
+}
+
+// The file is out of reach for writing (locked, no permission, full): reads
+// what it can without writing, waiting a little for a lock first, then
+// without locks at all when the folder cannot hold SQLite's companion files.
+// Gives false when nothing could be read and the store went to memory.
+bool SaveStore::readReadOnly(const std::string& problem, const std::string& reason) {
+    for (const SqliteOpenMode mode : {SqliteOpenMode::ReadOnly, SqliteOpenMode::Immutable}) {
+        try {
+            openDatabase(*connection_, file_, mode);
+            readFile();
+            connection_->close();
+            return true;
+        } catch (const SqliteError& error) {
+            if (error.code() != SQLITE_CANTOPEN) break;  // a lock or damage: reading without locks is not safe
+        }
+    }
+    openInMemory("cannot open " + file_.string() + " (" + problem + ")", reason);
+    return false;
 }
 
 void SaveStore::prepareForWrites() {
-    const std::string mode = database_->queryText("PRAGMA journal_mode = WAL");
-    if (mode != "wal") log_.write("Save store: " + file_.string() + " runs in journal mode " + mode + ", not WAL");
-    database_->exec("PRAGMA synchronous = NORMAL");
-    createTable();
+    SqliteDatabase& db = *connection_->database;
+    if (db.isReadOnly()) throw SqliteError(SQLITE_READONLY, "the file is read-only");
+    db.setBusyTimeout(0);
+    const std::string mode = db.queryText("PRAGMA journal_mode = WAL");
+    if (mode != "wal") say("Save store: " + file_.string() + " runs in journal mode " + mode + ", not WAL");
+    db.exec("PRAGMA synchronous = NORMAL");
+    db.exec(createTableSql);
+    if (!badRows_.empty()) {
+        db.exec(deleteBadRowsSql);
+        badRows_.clear();
+    }
+    connection_->upsert.emplace(db.prepare(upsertSql));
+    connection_->mode = Mode::Writing;
 }
 
 // Gives false when the file could not be moved and the store went to memory.
 bool SaveStore::moveAside(const std::string& problem) {
-    if (database_) database_->keepWalOnClose();
-    close();  // release the file before renaming it
+    if (connection_->database) connection_->database->keepWalOnClose();
+    connection_->close();  // release the file before renaming it
     std::filesystem::path movedTo;
     try {
         movedTo = moveDamagedAside(file_, std::time(nullptr));
     } catch (const std::filesystem::filesystem_error& error) {
-        openInMemory(file_.string() + " is damaged (" + problem + ") and cannot be moved aside (" + error.what() + ")");
+        openInMemory(file_.string() + " is damaged (" + problem + ") and cannot be moved aside (" + error.what() + ")",
+                     "the save file is damaged and cannot be moved aside");
         return false;
     }
-    log_.write("Save store: " + file_.string() + " is damaged (" + problem + "); moved to " + movedTo.string() +
-               ", starting fresh");
+    say("Save store: " + file_.string() + " is damaged (" + problem + "); moved to " + movedTo.string() +
+            ", starting fresh",
+        "Your previous save could not be read and was kept as " + movedTo.filename().string() +
+            "; a new game has started.");
     return true;
 }
 
-void SaveStore::openInMemory(const std::string& reason) {
-    close();
-    log_.write("Save store: " + reason + "; progress is kept in memory only, for this run");
-    database_ = std::make_unique<SqliteDatabase>(SqliteDatabase::inMemory);
-    createTable();
+// Rows that cannot be read are kept in a copy of the file; every other key
+// stays, and the rows go from the file once it can be written.
+void SaveStore::setBadRowsAside() {
+    if (badRows_.empty()) return;
+    std::string kept;
+    std::string notice;
+    try {
+        const std::filesystem::path copy = copyDamagedAside(file_, std::time(nullptr));
+        kept = "a copy of the file is kept as " + copy.string();
+        notice = "Part of your previous save could not be read and was kept as " + copy.filename().string() +
+                 "; the rest of your progress is kept.";
+    } catch (const std::filesystem::filesystem_error& error) {
+        kept = std::string("no copy could be made (") + error.what() + ")";
+        notice = "Part of your previous save could not be read; the rest of your progress is kept.";
+    }
+    say("Save store: " + file_.string() + ": " + std::to_string(badRows_.size()) + " keys hold values that cannot be read (" +
+            quotedList(badRows_) + "); they are set aside, " + kept + ", every other key is kept",
+        notice);
 }
 
-void SaveStore::close() {
-    upsert_.reset();
-    database_.reset();
+void SaveStore::cannotWrite(const std::string& problem, const std::string& reason) {
+    connection_->close();
+    connection_->mode = Mode::Waiting;
+    commitsSinceRetry_ = 0;
+    say("Save store: " + problem + "; progress is kept in memory and saved once the file can be written",
+        cannotSaveNotice(reason));
 }
 
-void SaveStore::createTable() {
-    database_->exec(createTableSql);
-    upsert_.emplace(database_->prepare(upsertSql));
+void SaveStore::openInMemory(const std::string& problem, const std::string& reason) {
+    connection_->close();
+    connection_->mode = Mode::MemoryOnly;
+    cache_.clear();
+    say("Save store: " + problem + "; progress is kept in memory only, for this run", cannotSaveNotice(reason));
 }
+
+// --- reads and writes ------------------------------------------------------
 
 std::int32_t SaveStore::readInt(std::string_view key) const {
     const auto found = cache_.find(key);
@@ -186,63 +318,96 @@ void SaveStore::writeValue(std::string_view key, SaveValue value) {
     pending_.emplace(key);
 }
 
+std::vector<SaveEntry> SaveStore::entries() const {
+    std::vector<SaveEntry> all;
+    all.reserve(cache_.size());
+    for (const auto& [key, value] : cache_) all.push_back({key, value});
+    return all;
+}
+
+// --- commits ---------------------------------------------------------------
+
 void SaveStore::commit() {
     if (pending_.empty()) return;
+    switch (connection_->mode) {
+        case Mode::MemoryOnly: pending_.clear(); return;  // the cache is all there is
+        case Mode::Waiting:
+            if (++commitsSinceRetry_ < kCommitsPerRetry) return;
+            commitsSinceRetry_ = 0;
+            if (!retryOpening()) return;
+            break;
+        case Mode::Writing: break;
+    }
     try {
         writePending();
     } catch (const SqliteError& error) {
-        logCommitFailure(error.what() + rollback());
+        logCommitFailure(error.what() + rollback(), playerReason(error));
         return;
     }
     pending_.clear();
-    if (failing_) log_.write("Save store: commits to " + file_.string() + " work again");
+    if (failing_) say("Save store: commits to " + file_.string() + " work again");
     failing_ = false;
 }
 
+// Opens the file for writing again, keeping the cache: it holds what the
+// file held when it was read, plus the writes waiting to go in. Says
+// nothing while the file stays out of reach; its first message said enough.
+bool SaveStore::retryOpening() {
+    std::error_code error;
+    std::filesystem::create_directories(file_.parent_path(), error);
+    if (error) return false;
+    try {
+        openDatabase(*connection_, file_, SqliteOpenMode::ReadWrite);
+        prepareForWrites();
+    } catch (const SqliteError&) {
+        connection_->close();
+        return false;
+    }
+    failing_ = true;  // the next successful commit says that saving works again
+    return true;
+}
+
 void SaveStore::writePending() {
-    database_->exec("BEGIN IMMEDIATE");
+    SqliteDatabase& db = *connection_->database;
+    SqliteStatement& upsert = *connection_->upsert;
+    db.exec("BEGIN IMMEDIATE");
     for (const std::string& key : pending_) {
         const auto found = cache_.find(key);
         assert(found != cache_.end() && "every pending key is in the cache");
-        upsert_->reset();
-        upsert_->bind(1, key);
+        upsert.reset();
+        upsert.bind(1, key);
         if (const auto* number = std::get_if<std::int32_t>(&found->second)) {
-            upsert_->bind(2, std::string_view("int"));
-            upsert_->bind(3, std::int64_t{*number});
+            upsert.bind(2, std::string_view("int"));
+            upsert.bind(3, std::int64_t{*number});
         } else {
-            upsert_->bind(2, std::string_view("text"));
-            upsert_->bind(3, std::get<std::string>(found->second));
+            upsert.bind(2, std::string_view("text"));
+            upsert.bind(3, std::get<std::string>(found->second));
         }
-        upsert_->step();
+        upsert.step();
     }
-    database_->exec("COMMIT");
+    db.exec("COMMIT");
 }
 
 // Ends a failed transaction so the next commit can begin one. SQLite has
 // already rolled back by itself after some errors (disk full). Gives the
 // rollback's own error, if any, to add to the log line.
 std::string SaveStore::rollback() {
-    upsert_->reset();
+    SqliteDatabase& db = *connection_->database;
+    connection_->upsert->reset();
     try {
-        if (database_->inTransaction()) database_->exec("ROLLBACK");
+        if (db.inTransaction()) db.exec("ROLLBACK");
     } catch (const SqliteError& error) {
         return std::string("; then ") + error.what();
     }
     return {};
 }
 
-void SaveStore::logCommitFailure(const std::string& reason) {
+void SaveStore::logCommitFailure(const std::string& problem, const std::string& reason) {
     if (failing_) return;  // already said; one line per run of failures
     failing_ = true;
-    log_.write("Save store: commit to " + file_.string() + " failed (" + reason + "); " +
-               std::to_string(pending_.size()) + " writes kept and retried at the next commit");
-}
-
-std::vector<SaveEntry> SaveStore::entries() const {
-    std::vector<SaveEntry> all;
-    all.reserve(cache_.size());
-    for (const auto& [key, value] : cache_) all.push_back({key, value});
-    return all;
+    say("Save store: commit to " + file_.string() + " failed (" + problem + "); " + std::to_string(pending_.size()) +
+            " writes kept and retried at the next commit",
+        cannotSaveNotice(reason));
 }
 
 }  // namespace engine

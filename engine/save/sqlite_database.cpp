@@ -1,4 +1,4 @@
-#include "engine/save/sqlite_database.h"
+#include "engine/save/internal/sqlite_database.h"
 
 #include <sqlite3.h>
 
@@ -96,14 +96,44 @@ std::string SqliteStatement::columnText(int column) const {
 
 // --- SqliteDatabase ---
 
-SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
+namespace {
+
+int openFlags(SqliteOpenMode mode) {
+    switch (mode) {
+        case SqliteOpenMode::ReadWrite: return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        case SqliteOpenMode::ReadOnly: return SQLITE_OPEN_READONLY;
+        case SqliteOpenMode::Immutable: return SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    }
+    return SQLITE_OPEN_READONLY;
+}
+
+// "file:<path>?immutable=1", with the characters a URI reserves escaped.
+std::string immutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            static const char* const hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += hex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, SqliteOpenMode mode) {
     countCall();
-    const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const std::string name = mode == SqliteOpenMode::Immutable ? immutableUri(file) : file.string();
+    const int rc = sqlite3_open_v2(name.c_str(), &db_, openFlags(mode), nullptr);
     if (rc != SQLITE_OK) {
         // A failed open still hands back a handle that holds the message.
-        const std::string message = describe("open " + file.string(), db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         sqlite3_close(db_);
-        throw SqliteError(rc & 0xff, message);
+        throw SqliteError(rc & 0xff, describe("open " + file.string(), reason.c_str()), reason);
     }
 }
 
@@ -113,7 +143,8 @@ SqliteDatabase::~SqliteDatabase() {
 }
 
 void SqliteDatabase::fail(int rc, std::string_view action) const {
-    throw SqliteError(rc & 0xff, describe(action, sqlite3_errmsg(db_)));
+    const char* reason = sqlite3_errmsg(db_);
+    throw SqliteError(rc & 0xff, describe(action, reason), reason);
 }
 
 SqliteStatement SqliteDatabase::prepare(std::string_view sql) {
@@ -139,6 +170,16 @@ std::string SqliteDatabase::queryText(std::string_view sql) {
 bool SqliteDatabase::inTransaction() {
     countCall();
     return sqlite3_get_autocommit(db_) == 0;
+}
+
+void SqliteDatabase::setBusyTimeout(int milliseconds) {
+    countCall();
+    sqlite3_busy_timeout(db_, milliseconds);
+}
+
+bool SqliteDatabase::isReadOnly() {
+    countCall();
+    return sqlite3_db_readonly(db_, "main") == 1;
 }
 
 void SqliteDatabase::keepWalOnClose() {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/placer.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // takes effect at once in every scene.
 #pragma once
 
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "game/core/save_keys.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 #pragma once
 
 namespace engine {
+class DebugLog;
 class SaveStore;
 }
 
@@ -9,8 +10,9 @@ namespace game {
 
 // A normal run moves "Now" on; a mission replay moves "Mission" on, or,
 // when it replayed the stage the normal run had reached, returns to the
-// normal run ("PorM" 0) and moves "Now" on.
-void advanceStage(engine::SaveStore& store);
+// normal run ("PorM" 0) and moves "Now" on. A number at the top of the
+// integer range stays there (with a line in `log`).
+void advanceStage(engine::SaveStore& store, engine::DebugLog& log);
 
 // The stage being played: "Mission" during a mission replay, else "Now".
 int playedStage(const engine::SaveStore& store);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"
 
@@ -24,7 +24,7 @@ void Syokai::onSceneStart() {
         store.writeInt(keys::Syokai, 1);
     }
 
-    count = store.readInt(keys::WolfCount);
+    count = savedWolfCount();
     if (count == wolves) return;
     for (int n = count; n < wolves; ++n) initialiseWolf(n);
     store.writeInt(keys::WolfCount, wolves);
@@ -42,6 +42,17 @@ int Syokai::wolfListLength() {
                             " wolves");
     }
     return static_cast<int>(wolves);
+}
+
+// "WolfCount" outside 0 to the number of wolves comes from an edited or
+// damaged save; it is read as the nearest of those, so no wolf number below
+// 0 or past the lists is ever used. A count above the lists keeps its
+// meaning (nothing to initialise, the count is lowered).
+std::int32_t Syokai::savedWolfCount() {
+    const std::int32_t saved = world().store().readInt(keys::WolfCount);
+    if (saved >= 0) return saved;
+    world().log().write("Syokai: \"WolfCount\" reads " + std::to_string(saved) + "; taken as 0");
+    return 0;
 }
 
 void Syokai::initialiseWolf(int n) {

@@ -24,6 +24,7 @@ public:
 
 private:
     int wolfListLength();
+    std::int32_t savedWolfCount();
     void initialiseWolf(int n);
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/save_keys.h"

@@ -4,10 +4,11 @@
 // AdSlot's; the owner's own steps follow them.
 #include <string>
 
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/save_keys.h"
+#include "game/core/saved_counters.h"
 #include "game/core/stage_advance.h"
 #include "game/services/analytics_events.h"
 #include "game/stage/controller.h"
@@ -37,7 +38,7 @@ void Controller::HandleOnAdClosed(const engine::AdEvent&) {
 void Controller::HandleUserEarnedReward(const engine::AdEvent&) {
     engine::SaveStore& store = world().store();
     events::log(world(), events::skip(playedStage()));
-    advanceStage(store);
+    advanceStage(store, world().log());
     requestRewaSkip();
     OnClickNext();
 }
@@ -57,8 +58,7 @@ void Controller::HandleOnAdClosedSkip(const engine::AdEvent&) {
 
 void Controller::HandleUserEarnedRewardCoin(const engine::AdEvent&) {
     showCoinsGot(CoinT.get(), 3 * coins, deviceIsJapanese());
-    engine::SaveStore& store = world().store();
-    store.writeInt(keys::Coins, store.readInt(keys::Coins) + 2 * coins);
+    addToKey(world(), keys::Coins, saturatingAdd(coins, coins));
     showResultsAsCleared(ClearFail, Clear, Fail);
     setObjectShown(CoinButton, false);
     events::log(world(), events::Bye3);

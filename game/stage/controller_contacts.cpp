@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "engine/physics/collider.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/save_keys.h"
+#include "game/core/saved_counters.h"
 #include "game/core/stage_advance.h"
 #include "game/services/analytics_events.h"
 #include "game/stage/controller.h"
@@ -106,9 +107,9 @@ void Controller::goalSequence() {
     showResultsAsCleared(ClearFail, Clear, Fail);
     showCoinsGot(CoinT.get(), coins, deviceIsJapanese());
     engine::SaveStore& store = world().store();
-    store.writeInt(keys::Coins, store.readInt(keys::Coins) + coins);
+    addToKey(world(), keys::Coins, coins);
     showReviewOrNewWolf();
-    advanceStage(store);
+    advanceStage(store, world().log());
     if (checkAds == 1) {
         hideResults(ClearFail, Clear, Fail);
         GameOver();

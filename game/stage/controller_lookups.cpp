@@ -3,7 +3,7 @@
 // touch it later leave it out.
 #include <string>
 
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/stage_advance.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/routines/routines.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"
 #include "game/core/scene_names.h"

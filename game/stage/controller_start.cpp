@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"
 #include "game/services/analytics_events.h"

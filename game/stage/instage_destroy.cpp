@@ -1,7 +1,7 @@
 #include "game/stage/instage_destroy.h"
 
 #include "engine/physics/collider.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/save_keys.h"

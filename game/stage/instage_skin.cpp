@@ -1,6 +1,6 @@
 #include "game/stage/instage_skin.h"
 
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"
 

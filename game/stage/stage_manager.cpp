@@ -1,6 +1,6 @@
 #include "game/stage/stage_manager.h"
 
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/save_keys.h"

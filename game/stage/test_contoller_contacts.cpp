@@ -3,9 +3,10 @@
 #include <string>
 
 #include "engine/physics/collider.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"
+#include "game/core/saved_counters.h"
 #include "game/core/stage_advance.h"
 #include "game/stage/language_labels.h"
 #include "game/stage/results_panel.h"
@@ -72,13 +73,13 @@ void TestContoller::goal() {
     showResultsAsCleared(ClearFail, Clear, Fail);
 
     showCoinsGot(CoinT.get(), coins, deviceIsJapanese(world()));
-    store.writeInt(keys::Coins, store.readInt(keys::Coins) + coins);
+    addToKey(world(), keys::Coins, coins);
 
     if (store.readInt(keys::Now) == kLikeQuestionStage && store.readInt(keys::PorM) == 0) {
         setObjectShown(Like, true);
         hideResults(ClearFail, Clear, Fail);
     }
-    advanceStage(store);
+    advanceStage(store, world().log());
 
     if (checkAds == 1) {
         hideResults(ClearFail, Clear, Fail);

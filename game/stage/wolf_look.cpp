@@ -1,7 +1,7 @@
 #include "game/stage/wolf_look.h"
 
 #include "engine/render/mesh.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "game/audio/bgm_manager.h"
 #include "game/audio/se_settings.h"
 #include "game/audio/sound_manager.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/ui/ui_button.h"
 #include "game/audio/bgm_manager.h"
 #include "game/audio/source_roles.h"

@@ -10,7 +10,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/impulse_source.h"
 #include "engine/content/component_registry.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "game/audio/source_roles.h"
 #include "game/core/save_keys.h"
 #include "game/game_world.h"

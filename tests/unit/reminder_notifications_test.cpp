@@ -6,7 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/save/save_store.h"
+#include "engine/save/internal/save_connection.h"
+#include "engine/save/save.h"
 #include "engine/services/notifications/stored_notifications.h"
 #include "game/game_world.h"
 #include "game/home/local_push_test.h"
@@ -121,9 +122,9 @@ TEST(Reminders, AnIdleTickLeavesTheDatabaseAlone) {
     app.setDate(kMayFirst);
     app.world->setFocus(false);
     app.world->tick(engine::Time::kPhysicsStep);
-    const std::uint64_t calls = app.world->store().sqliteCallCount();
+    const std::uint64_t calls = engine::sqliteCallCount(app.world->store());
     for (int i = 0; i < 50; ++i) app.world->tick(engine::Time::kPhysicsStep);
-    EXPECT_EQ(app.world->store().sqliteCallCount(), calls);
+    EXPECT_EQ(engine::sqliteCallCount(app.world->store()), calls);
 }
 
 TEST(Reminders, AReminderOnAChannelNeverRegisteredIsRefusedWithADebugLine) {

@@ -1,6 +1,8 @@
 // The save store on real SQLite files: values, reopening, crashes in the
 // middle of a tick, damaged files, failing commits and the data directory.
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
+#include "engine/save/internal/data_dir.h"
+#include "engine/save/internal/save_connection.h"
 
 #include <gtest/gtest.h>
 
@@ -156,17 +158,17 @@ TEST_F(SaveStoreTest, EntriesAreSortedByKeyBytes) {
 
 TEST_F(SaveStoreTest, CommitWithoutWritesMakesNoSqliteCall) {
     auto store = open();
-    const std::uint64_t atOpen = store->sqliteCallCount();
+    const std::uint64_t atOpen = engine::sqliteCallCount(*store);
     store->commit();
-    EXPECT_EQ(store->sqliteCallCount(), atOpen);
+    EXPECT_EQ(engine::sqliteCallCount(*store), atOpen);
 
     store->writeInt("Coins", 1);
     store->commit();
-    const std::uint64_t afterWork = store->sqliteCallCount();
+    const std::uint64_t afterWork = engine::sqliteCallCount(*store);
     EXPECT_GT(afterWork, atOpen);
     store->commit();
     EXPECT_EQ(store->readInt("Coins"), 1);
-    EXPECT_EQ(store->sqliteCallCount(), afterWork) << "neither an idle commit nor a read touches SQLite";
+    EXPECT_EQ(engine::sqliteCallCount(*store), afterWork) << "neither an idle commit nor a read touches SQLite";
 }
 
 TEST_F(SaveStoreTest, ACrashBeforeTheCommitKeepsNoneOfTheTicksWrites) {
@@ -249,12 +251,6 @@ const std::vector<DamageCase>& damageCases() {
              });
              ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
          }},
-        {"a value that does not fit its kind",
-         [](const std::filesystem::path& file) {
-             SqliteDatabase db(file);
-             db.exec("CREATE TABLE save_values (key TEXT PRIMARY KEY, kind TEXT, value)");
-             db.exec("INSERT INTO save_values VALUES ('Coins', 'int', 'lots')");
-         }},
         {"a truncated file",
          [](const std::filesystem::path& file) {
              {
@@ -297,6 +293,39 @@ TEST_F(SaveStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_EQ(open()->readInt("Coins"), 7);
         EXPECT_EQ(log_.lines().size(), 1u);
     }
+}
+
+TEST_F(SaveStoreTest, RowsThatCannotBeReadAreSetAsideAndEveryGoodKeyKept) {
+    {
+        SqliteDatabase db(file());  // as another tool might have left it: no CHECK on the rows
+        db.exec("CREATE TABLE save_values (key TEXT PRIMARY KEY, kind TEXT, value)");
+        db.exec("INSERT INTO save_values VALUES ('Coins', 'int', 'lots'), ('Now', 'int', 5), "
+                "('Daily', 'text', '2024/1/1'), ('Big', 'int', 5000000000), ('Gone', 'int', NULL), "
+                "('Odd', 'float', 1.5), ('Mission', 'text', 3)");
+    }
+    const std::string before = readBytes(file());
+    auto store = open();
+    EXPECT_EQ(store->readInt("Now"), 5);
+    EXPECT_EQ(store->readText("Daily"), "2024/1/1");
+    EXPECT_EQ(store->entries().size(), 2u);
+    const std::vector<std::string> copies = namesMatching(R"(save\.db\.damaged-\d{8}-\d{6})");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(readBytes(dir_ / copies[0]) == before) << "the copy is the file as it was found";
+    ASSERT_EQ(store->messages().size(), 1u);
+    const engine::SaveMessage& said = store->messages()[0];
+    EXPECT_EQ(log_.lines(), std::vector<std::string>{said.line});
+    for (const char* key : {"\"Coins\"", "\"Big\"", "\"Gone\"", "\"Odd\"", "\"Mission\""})
+        EXPECT_NE(said.line.find(key), std::string::npos) << said.line;
+    EXPECT_EQ(said.notice, "Part of your previous save could not be read and was kept as " + copies[0] +
+                               "; the rest of your progress is kept.");
+
+    store->writeInt("Coins", 12);
+    store.reset();
+    auto reopened = open();
+    EXPECT_TRUE(reopened->messages().empty()) << "the bad rows left the file with the first open";
+    EXPECT_EQ(reopened->readInt("Coins"), 12);
+    EXPECT_EQ(reopened->readInt("Now"), 5);
+    EXPECT_EQ(namesMatching(R"(save\.db\.damaged.*)").size(), 1u);
 }
 
 TEST_F(SaveStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirst) {
@@ -366,11 +395,11 @@ TEST_F(SaveStoreTest, AFailedCommitKeepsItsWritesForTheNextCommit) {
          [](SaveStore&, std::unique_ptr<SqliteDatabase>& other) { other->exec("ROLLBACK"); }},
         {"the disk is full",
          [](SaveStore& store, std::unique_ptr<SqliteDatabase>&) {
-             const std::string pages = store.database().queryText("PRAGMA page_count");
-             store.database().exec("PRAGMA max_page_count = " + pages);
+             const std::string pages = engine::saveDatabase(store)->queryText("PRAGMA page_count");
+             engine::saveDatabase(store)->exec("PRAGMA max_page_count = " + pages);
          },
          [](SaveStore& store, std::unique_ptr<SqliteDatabase>&) {
-             store.database().exec("PRAGMA max_page_count = 100000");
+             engine::saveDatabase(store)->exec("PRAGMA max_page_count = 100000");
          }},
     };
     for (const CommitFailureCase& failure : cases) {

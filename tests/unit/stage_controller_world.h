@@ -18,7 +18,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/services/ads/ad_simulator.h"
 #include "engine/services/analytics/analytics_record.h"
 #include "engine/services/analytics/json_lines_analytics.h"

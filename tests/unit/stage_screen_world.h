@@ -11,7 +11,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/game_world.h"
 #include "tests/support/temp_dir.h"

@@ -1,7 +1,7 @@
 // First-run initialisation on the shipped Home scene and on fixture lists.
 #include <gtest/gtest.h>
 
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "game/core/syokai.h"
 #include "tests/support/game_world_fixture.h"
 
@@ -107,6 +107,25 @@ TEST(Syokai, ListsOfUnequalLengthInitialiseOnlyWhatAllThreeDescribe) {
     EXPECT_EQ(store.readInt("WolfCount"), 8);
     EXPECT_TRUE(launch.app.world->log().contains(
         "Syokai on \"Later\": SpeedList, PowerList and LifeList have 9, 9 and 8 entries; initialising 8 wolves"));
+}
+
+// A damaged or edited save: a negative count is read as 0, so every wolf is
+// initialised again and no key with a negative wolf number is ever written.
+TEST(Syokai, ANegativeWolfCountIsReadAsZero) {
+    for (const std::int32_t saved : {-1, -9, INT32_MIN}) {
+        SCOPED_TRACE(saved);
+        Launch launch(9);
+        engine::SaveStore& store = launch.store();
+        store.writeInt("WolfCount", saved);
+        launch.run();
+        EXPECT_EQ(launch.syokai->count, 0);
+        EXPECT_EQ(store.readInt("WolfCount"), 9);
+        EXPECT_EQ(store.readInt("Speed8"), kSpeed[8]);
+        for (const engine::SaveEntry& entry : store.entries())
+            EXPECT_EQ(entry.key.find('-'), std::string::npos) << entry.key;
+        EXPECT_TRUE(launch.app.world->log().contains("Syokai: \"WolfCount\" reads " + std::to_string(saved) +
+                                                      "; taken as 0"));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/save/internal/sqlite_database.h"
+
 namespace engine {
 
 namespace {
@@ -65,17 +67,18 @@ struct StoredNotifications::Statements {
     SqliteStatement list;
 };
 
-StoredNotifications::StoredNotifications(SqliteDatabase& database, const DeviceClock& clock, DebugLog& log)
+StoredNotifications::StoredNotifications(SqliteDatabase* database, const DeviceClock& clock, DebugLog& log)
     : clock_(clock), log_(log) {
     open(database);
 }
 
 StoredNotifications::~StoredNotifications() = default;
 
-void StoredNotifications::open(SqliteDatabase& database) {
+void StoredNotifications::open(SqliteDatabase* database) {
     try {
-        database.exec(createTablesSql);
-        statements_ = std::make_unique<Statements>(database);
+        if (!database) throw SqliteError(0, "the save store cannot write its file");
+        database->exec(createTablesSql);
+        statements_ = std::make_unique<Statements>(*database);
     } catch (const SqliteError& error) {
         log_.write(std::string("Notifications: cannot keep reminders in the save database (") + error.what() +
                    "); they are kept in memory only, for this run");

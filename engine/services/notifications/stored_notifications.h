@@ -20,13 +20,16 @@
 
 #include "engine/device/debug_log.h"
 #include "engine/device/device.h"
-#include "engine/save/sqlite_database.h"
 #include "engine/services/notifications/notifications.h"
 #include "engine/world/engine_system.h"
 
 namespace engine {
 
 class World;
+// The save database's connection and its errors: the engine's own types,
+// defined in engine/save/internal/.
+class SqliteDatabase;
+class SqliteError;
 
 struct StoredNotification {
     std::int64_t id = 0;  // in order of scheduling
@@ -41,8 +44,9 @@ struct StoredNotification {
 
 class StoredNotifications final : public LocalNotifications, public EngineSystem {
 public:
-    // `database`, `clock` and `log` must outlive the adapter.
-    StoredNotifications(SqliteDatabase& database, const DeviceClock& clock, DebugLog& log);
+    // `database` (nullptr: keep the tables in memory), `clock` and `log` must
+    // outlive the adapter.
+    StoredNotifications(SqliteDatabase* database, const DeviceClock& clock, DebugLog& log);
     ~StoredNotifications() override;
 
     void registerChannel(const NotificationChannel& channel) override;
@@ -59,7 +63,7 @@ public:
 private:
     struct Statements;
 
-    void open(SqliteDatabase& database);
+    void open(SqliteDatabase* database);
     void deliverDue();
     void refreshNextDue();
     std::vector<StoredNotification> list(bool wantDelivered);

@@ -1,6 +1,9 @@
-// Where the game keeps its data (the save database, analytics lines): one
-// rule shared by the desktop game, pawdo-sim and the tools.
+// The rule for where the game keeps its data, on explicit environment
+// values so it can be checked without touching the process environment.
+// Programs call defaultDataDir() (engine/save/save.h).
 #pragma once
+
+#include "engine/internal_only.h"
 
 #include <filesystem>
 
@@ -18,8 +21,5 @@ struct DataDirEnvironment {
 // With none of them usable the data goes to "pawdo-data" under the current
 // directory rather than nowhere.
 std::filesystem::path dataDirFor(const DataDirEnvironment& env);
-
-// The rule applied to this process's environment.
-std::filesystem::path defaultDataDir();
 
 }  // namespace engine

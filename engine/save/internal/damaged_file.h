@@ -3,6 +3,8 @@
 // fresh one.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <ctime>
 #include <filesystem>
 
@@ -17,5 +19,10 @@ std::filesystem::path damagedName(const std::filesystem::path& file, std::time_t
 // a set). Returns the new name of `file`; throws std::filesystem::filesystem_error
 // when a rename fails.
 std::filesystem::path moveDamagedAside(const std::filesystem::path& file, std::time_t when);
+
+// Copies `file` and its "-wal" companion, when present, to the damaged name
+// and leaves them where they are: for a file of which only some rows are bad.
+// Returns the copy's name; throws std::filesystem::filesystem_error on failure.
+std::filesystem::path copyDamagedAside(const std::filesystem::path& file, std::time_t when);
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 // benchmarks can prove an idle tick touches the database not at all.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -21,13 +23,21 @@ class SqliteDatabase;
 // A failed SQLite call: what() reads "<what was attempted>: <SQLite's message>".
 class SqliteError : public std::runtime_error {
 public:
-    SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    SqliteError(int code, const std::string& message, std::string reason = {})
+        : std::runtime_error(message), code_(code), reason_(reason.empty() ? message : std::move(reason)) {}
     // SQLite's primary result code (SQLITE_BUSY, SQLITE_CORRUPT, ...).
     int code() const { return code_; }
+    // SQLite's message alone ("database is locked"), for short notices.
+    const std::string& reason() const { return reason_; }
 
 private:
     int code_;
+    std::string reason_;
 };
+
+// How a file is opened. Immutable reads the main file alone, taking no locks
+// and needing no companion files: for a file whose folder cannot be written.
+enum class SqliteOpenMode { ReadWrite, ReadOnly, Immutable };
 
 enum class SqliteColumnType { Integer, Float, Text, Blob, Null };
 
@@ -64,8 +74,9 @@ private:
 
 class SqliteDatabase {
 public:
-    // Opens `file` for reading and writing, creating it when missing.
-    explicit SqliteDatabase(const std::filesystem::path& file);
+    // Opens `file` for reading and writing, creating it when missing, or
+    // for reading only.
+    explicit SqliteDatabase(const std::filesystem::path& file, SqliteOpenMode mode = SqliteOpenMode::ReadWrite);
     // A private database that lives in memory only.
     static constexpr std::string_view inMemory = ":memory:";
     ~SqliteDatabase();
@@ -84,6 +95,11 @@ public:
     // Closing then leaves the write-ahead log as it is instead of copying it
     // into the main file, for a file that must be kept as it was found.
     void keepWalOnClose();
+    // How long a call waits for another connection's lock before it fails
+    // with SQLITE_BUSY; 0 (the default) fails at once.
+    void setBusyTimeout(int milliseconds);
+    // True when SQLite opened the file read-only (no permission to write).
+    bool isReadOnly();
 
     std::uint64_t callCount() const { return calls_; }
 
