@@ -8,7 +8,7 @@
 
 #include "app/sim/autopilot.h"
 #include "engine/content/content_error.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"
 #include "game/core/scene_names.h"

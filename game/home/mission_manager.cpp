@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/ui/ui_image.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
