@@ -1,10 +1,13 @@
 // Checks a screenshot of the desktop game against the frame report pawdo
 // wrote beside it, so a test can tell a real frame from a blank or broken
 // one:
-//   pawdo-frame-check stage SHOT.png REPORT.json
-//     the sky shows its gradient where the report says sky is seen, ground
-//     near the wolf is not sky, the wolf stands out from that ground, and
-//     the stamina number has ink in its colour;
+//   pawdo-frame-check stage SHOT.png REPORT.json [SKYBOX]
+//     the sky shows its gradient where the report says sky is seen (and is
+//     the skybox named), ground near the wolf is not sky, the wolf stands
+//     out from that ground, and the stamina number has ink in its colour;
+//   pawdo-frame-check backdrops SHOT.png REPORT.json NAME=R/G/B...
+//     round the ink of each named text its box shows the colour given (0
+//     to 1 a channel): the button or background behind the text;
 //   pawdo-frame-check texts-differ FIRST.png FIRST.json SECOND.png SECOND.json NAME...
 //     each named text has ink in the second frame and looks different
 //     there than in the first (another language, another text).
@@ -15,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -147,15 +151,55 @@ void checkStamina(const RgbaImage& image, const json& report) {
             "stamina: \"" + (*text)["text"].get<std::string>() + "\" leaves " + std::to_string(n) + " pixels of its colour");
 }
 
-int checkStage(const std::string& shot, const std::string& reportFile) {
+int checkStage(const std::string& shot, const std::string& reportFile, const std::string& skybox) {
     const RgbaImage image = desktop::readPng(shot);
     const json report = readJson(reportFile);
+    if (!skybox.empty())
+        verdict(report["skybox"] == skybox, "sky: the skybox is \"" + report["skybox"].get<std::string>() + "\", wanted \"" + skybox + "\"");
     verdict(image.width == report["window"][0].get<int>() && image.height == report["window"][1].get<int>(),
             "frame: " + std::to_string(image.width) + " x " + std::to_string(image.height) + " as the window");
     verdict(report["camera"].get<bool>(), "frame: drawn through the scene's camera");
     checkSky(image, report);
     checkWolfAndGround(image, report);
     checkStamina(image, report);
+    return failures == 0 ? 0 : 1;
+}
+
+// NAME=R/G/B, channels 0 to 1.
+std::pair<std::string, Rgb> backdropArg(const std::string& arg) {
+    const std::size_t eq = arg.find('=');
+    const std::size_t a = arg.find('/', eq + 1), b = a == std::string::npos ? a : arg.find('/', a + 1);
+    if (eq == std::string::npos || b == std::string::npos) throw std::runtime_error("not NAME=R/G/B: " + arg);
+    const json unit = {std::stod(arg.substr(eq + 1, a - eq - 1)), std::stod(arg.substr(a + 1, b - a - 1)),
+                       std::stod(arg.substr(b + 1))};
+    return {arg.substr(0, eq), rgbOfUnit(unit)};
+}
+
+// The middle of the text's box (clear of rounded corners), less its ink.
+void checkBackdrop(const RgbaImage& image, const json& report, const std::string& name, const Rgb& colour) {
+    const json* text = findNamed(report["texts"], name);
+    verdict(text != nullptr, name + ": drawn");
+    if (!text) return;
+    const Box box = boxOf((*text)["box"], image, 0.3f);
+    const Box ink = boxOf((*text)["ink"], image);
+    int around = 0;
+    const int matching = countIn(image, box, [&](const Rgb& p, int x, int y) {
+        if (x >= ink.x0 && x < ink.x1 && y >= ink.y0 && y < ink.y1) return false;
+        ++around;
+        return distance(p, colour) <= 30;
+    });
+    verdict(around >= 100 && matching * 10 >= around * 6,
+            name + ": " + std::to_string(matching) + " of " + std::to_string(around) + " pixels round its ink show " +
+                std::to_string(colour.r) + " " + std::to_string(colour.g) + " " + std::to_string(colour.b));
+}
+
+int checkBackdrops(const std::vector<std::string>& args) {
+    const RgbaImage image = desktop::readPng(args[0]);
+    const json report = readJson(args[1]);
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const auto [name, colour] = backdropArg(args[i]);
+        checkBackdrop(image, report, name, colour);
+    }
     return failures == 0 ? 0 : 1;
 }
 
@@ -189,14 +233,17 @@ int checkTextsDiffer(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
-        if (args.size() == 3 && args[0] == "stage") return checkStage(args[1], args[2]);
+        if ((args.size() == 3 || args.size() == 4) && args[0] == "stage")
+            return checkStage(args[1], args[2], args.size() == 4 ? args[3] : "");
+        if (args.size() >= 4 && args[0] == "backdrops") return checkBackdrops({args.begin() + 1, args.end()});
         if (args.size() >= 6 && args[0] == "texts-differ") return checkTextsDiffer({args.begin() + 1, args.end()});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pawdo-frame-check: %s\n", e.what());
         return 1;
     }
     std::fprintf(stderr,
-                 "usage: pawdo-frame-check stage SHOT.png REPORT.json\n"
+                 "usage: pawdo-frame-check stage SHOT.png REPORT.json [SKYBOX]\n"
+                 "       pawdo-frame-check backdrops SHOT.png REPORT.json NAME=R/G/B...\n"
                  "       pawdo-frame-check texts-differ FIRST.png FIRST.json SECOND.png SECOND.json NAME...\n");
     return 2;
 }

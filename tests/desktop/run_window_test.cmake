@@ -1,6 +1,9 @@
 # Plays playtest scripts in the game's window on a virtual X server and
 # checks the saved frames with pawdo-frame-check.
 #   MODE=stage     SCRIPTS=one script; checks sky, ground, wolf, stamina
+#                  (SKY=name: and that skybox)
+#   MODE=backdrops SCRIPTS=one script; BACKDROPS=NAME=R/G/B,...: the colour
+#                  round each named text
 #   MODE=language  SCRIPTS=first,second; TEXTS=names that must differ (commas between)
 # Screenshots and frame reports stay in OUT_DIR for people to look at.
 if(NOT XVFB_RUN)
@@ -9,6 +12,7 @@ endif()
 file(MAKE_DIRECTORY ${OUT_DIR})
 string(REPLACE "," ";" SCRIPTS "${SCRIPTS}")
 string(REPLACE "," ";" TEXTS "${TEXTS}")
+string(REPLACE "," ";" BACKDROPS "${BACKDROPS}")
 set(shots "")
 foreach(script ${SCRIPTS})
   get_filename_component(name ${script} NAME_WE)
@@ -27,7 +31,9 @@ foreach(script ${SCRIPTS})
   list(APPEND shots ${OUT_DIR}/${name}.png ${OUT_DIR}/${name}.json)
 endforeach()
 if(MODE STREQUAL "stage")
-  execute_process(COMMAND ${CHECK} stage ${shots} RESULT_VARIABLE result)
+  execute_process(COMMAND ${CHECK} stage ${shots} ${SKY} RESULT_VARIABLE result)
+elseif(MODE STREQUAL "backdrops")
+  execute_process(COMMAND ${CHECK} backdrops ${shots} ${BACKDROPS} RESULT_VARIABLE result)
 else()
   execute_process(COMMAND ${CHECK} texts-differ ${shots} ${TEXTS} RESULT_VARIABLE result)
 endif()
