@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/sim/stage_proof.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "engine/services/ads/ad_simulator.h"
 #include "game/game_world.h"
 #include "tests/support/temp_dir.h"
