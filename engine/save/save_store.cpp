@@ -231,6 +231,11 @@ void SaveStore::prepareForWrites() {
     if (mode != "wal") say("Save store: " + file_.string() + " runs in journal mode " + mode + ", not WAL");
     db.exec("PRAGMA synchronous = NORMAL");
     db.exec(createTableSql);
+    // A file SQLite can only read in place (its shared-memory file cannot be
+    // made) opens without complaint; taking the write lock finds it out now
+    // rather than at the first commit.
+    db.exec("BEGIN IMMEDIATE");
+    db.exec("ROLLBACK");
     if (!badRows_.empty()) {
         db.exec(deleteBadRowsSql);
         badRows_.clear();

@@ -32,7 +32,7 @@ TEST(StoreMessages, AFailingLastCommitIsToldAndTheRunEndsCleanly) {
     EXPECT_EQ(run.signal, 0) << run.err;
     EXPECT_EQ(run.exitCode, 0) << run.err;
     for (const std::string& output : {run.out, run.err}) {
-        EXPECT_TRUE(has(output, "Save store: commit to " + (data / "save.db").string() + " failed")) << output;
+        EXPECT_TRUE(has(output, "Save store: cannot write to " + (data / "save.db").string())) << output;
         EXPECT_TRUE(has(output, "writes not saved")) << output;
     }
 }

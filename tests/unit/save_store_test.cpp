@@ -328,6 +328,34 @@ TEST_F(SaveStoreTest, RowsThatCannotBeReadAreSetAsideAndEveryGoodKeyKept) {
     EXPECT_EQ(namesMatching(R"(save\.db\.damaged.*)").size(), 1u);
 }
 
+// Messages come mostly while the world is built, before anyone listens: a
+// listener hears the earlier ones first, then each new one while its
+// subscription lives.
+TEST_F(SaveStoreTest, AListenerHearsEveryMessageEarlierOnesFirst) {
+    writeBytes(file(), std::string(2000, 'a'));
+    auto store = open();
+    std::vector<engine::SaveMessage> heard;
+    engine::Subscription listening = store->listen([&](const engine::SaveMessage& m) { heard.push_back(m); });
+    const std::vector<std::string> moved = namesMatching(R"(save\.db\.damaged-\d{8}-\d{6})");
+    ASSERT_EQ(moved.size(), 1u);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].line, log_.lines()[0]);
+    EXPECT_EQ(heard[0].notice, "Your previous save could not be read and was kept as " + moved[0] +
+                                   "; a new game has started.");
+
+    SqliteDatabase other(file());
+    other.exec("BEGIN IMMEDIATE");
+    store->writeInt("Coins", 1);
+    store->commit();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].notice, "Progress cannot be saved right now: another program is using the save file. It "
+                               "will be saved again when possible.");
+    listening.reset();
+    store.reset();  // "closing ... writes not saved"
+    EXPECT_EQ(heard.size(), 2u) << "a listener whose subscription ended hears nothing";
+    EXPECT_EQ(log_.lines().size(), 3u);
+}
+
 TEST_F(SaveStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirst) {
     writeBytes(file(), std::string(2000, 'a'));
     open();
@@ -365,6 +393,105 @@ TEST_F(SaveStoreTest, AFileThatCannotBeWrittenKeepsItsValuesForTheRun) {
     store->commit();
     EXPECT_EQ(store->readInt("Coins"), 50);
     EXPECT_TRUE(namesMatching("save\\.db\\.damaged.*").empty());
+}
+
+// A good file that cannot be opened for writing at launch: what it holds is
+// read, so the player keeps their progress on screen; writes wait in memory
+// and go into the file once it can be written again.
+struct OutOfReachCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&, std::unique_ptr<SqliteDatabase>&)> block;
+    std::function<void(const std::filesystem::path&, std::unique_ptr<SqliteDatabase>&)> unblock;
+    const char* notice;
+};
+
+TEST_F(SaveStoreTest, AGoodFileThatCannotBeWrittenIsReadAndWrittenLater) {
+    const std::vector<OutOfReachCase> cases = {
+        {"another program reads it in rollback-journal mode, which bars WAL",
+         [](const std::filesystem::path& file, std::unique_ptr<SqliteDatabase>& other) {
+             other = std::make_unique<SqliteDatabase>(file);
+             other->exec("PRAGMA journal_mode = DELETE");
+             other->exec("BEGIN");
+             other->queryText("SELECT count(*) FROM save_values");
+         },
+         [](const std::filesystem::path&, std::unique_ptr<SqliteDatabase>& other) { other.reset(); },
+         "Progress cannot be saved right now: another program is using the save file. It will be saved again "
+         "when possible."},
+        {"the folder cannot hold SQLite's shared-memory file (as in a read-only folder)",
+         [](const std::filesystem::path& file, std::unique_ptr<SqliteDatabase>&) {
+             std::filesystem::create_directory(file.string() + "-shm");
+         },
+         [](const std::filesystem::path& file, std::unique_ptr<SqliteDatabase>&) {
+             std::filesystem::remove(file.string() + "-shm");
+         },
+         "Progress cannot be saved right now: the save file cannot be written. It will be saved again when "
+         "possible."},
+    };
+    for (const OutOfReachCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir_);
+        log_.clear();
+        {
+            auto first = open();
+            first->writeInt("Coins", 40);
+            first->writeInt("Now", 3);
+        }
+        std::unique_ptr<SqliteDatabase> other;
+        c.block(file(), other);
+
+        auto store = open();
+        EXPECT_EQ(store->readInt("Coins"), 40) << "the progress is not wiped";
+        EXPECT_EQ(store->readInt("Now"), 3);
+        ASSERT_EQ(store->messages().size(), 1u);
+        EXPECT_NE(store->messages()[0].line.find("cannot write to " + file().string()), std::string::npos)
+            << store->messages()[0].line;
+        EXPECT_EQ(store->messages()[0].notice, c.notice);
+        EXPECT_TRUE(namesMatching("save\\.db\\.damaged.*").empty());
+
+        store->writeInt("Coins", 50);
+        for (int i = 0; i < 60; ++i) store->commit();
+        EXPECT_TRUE(store->hasPendingWrites()) << "still out of reach";
+        EXPECT_EQ(store->readInt("Coins"), 50);
+
+        c.unblock(file(), other);
+        for (int i = 0; i < 60 && store->hasPendingWrites(); ++i) store->commit();
+        EXPECT_FALSE(store->hasPendingWrites()) << "a later commit reaches the file";
+        EXPECT_NE(log_.lines().back().find("work again"), std::string::npos) << log_.lines().back();
+        store.reset();
+        auto reopened = open();
+        EXPECT_EQ(reopened->readInt("Coins"), 50);
+        EXPECT_EQ(reopened->readInt("Now"), 3);
+        EXPECT_TRUE(reopened->messages().empty());
+    }
+}
+
+// Another program that keeps the file locked exclusively the whole time:
+// nothing can be read, so the run plays on in memory and leaves the file
+// exactly as it was, rather than later overwriting the real progress with
+// what a fresh start wrote.
+TEST_F(SaveStoreTest, AFileLockedThroughoutIsLeftUntouched) {
+    open()->writeInt("Coins", 40);
+    {
+        SqliteDatabase other(file());
+        other.exec("PRAGMA locking_mode = EXCLUSIVE");
+        other.exec("BEGIN EXCLUSIVE");
+        auto store = open();
+        ASSERT_EQ(store->messages().size(), 1u);
+        EXPECT_NE(store->messages()[0].line.find("cannot open " + file().string()), std::string::npos)
+            << store->messages()[0].line;
+        EXPECT_NE(store->messages()[0].line.find("in memory only"), std::string::npos);
+        EXPECT_EQ(store->messages()[0].notice,
+                  "Progress cannot be saved right now: another program is using the save file. It will be saved "
+                  "again when possible.");
+        store->writeInt("Coins", 7);
+        for (int i = 0; i < 60; ++i) store->commit();
+        EXPECT_EQ(store->readInt("Coins"), 7);
+        other.exec("COMMIT");
+        other.exec("PRAGMA locking_mode = NORMAL");
+        other.queryText("SELECT count(*) FROM save_values");  // gives the lock up
+        for (int i = 0; i < 60; ++i) store->writeInt("Coins", 8), store->commit();
+    }
+    EXPECT_EQ(open()->readInt("Coins"), 40);
 }
 
 TEST_F(SaveStoreTest, ADataDirectoryThatCannotBeMadeLeavesTheStoreInMemory) {
