@@ -5,7 +5,7 @@
 #include "engine/camera/camera.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
-#include "engine/render/mesh.h"
+#include "engine/render/render.h"
 #include "engine/ui/install_ui.h"
 
 namespace engine {

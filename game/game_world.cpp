@@ -15,6 +15,7 @@
 #include "game/core/register_core.h"
 #include "game/home/register_home.h"
 #include "game/input/register_input.h"
+#include "game/looks/register_looks.h"
 #include "game/objects/register_objects.h"
 #include "game/services/register_services.h"
 #include "game/stage/register_stage.h"
@@ -63,6 +64,7 @@ std::unique_ptr<engine::World> makeGameWorld(const GameWorldOptions& options) {
     engine::installRoutines(*world);
     engine::installReviewStandIn(*world);
     engine::installNotifications(*world);
+    registerLooks(world->models());
     return world;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/world/world.h"
+#include "game/looks/register_looks.h"
 
 namespace desktop {
 
@@ -93,7 +94,7 @@ ordered_json frameReport(const engine::GlRenderer& renderer, engine::World& worl
         const engine::PixelBox box = screenBox(f.camera, m.unitBoxToWorld, visible);
         if (!visible) continue;
         ordered_json entry{{"name", m.objectName}, {"model", m.model}, {"box", boxJson(box)}};
-        if (m.model == "wolf") entry["ground"] = groundProbes(renderer, m, box);
+        if (m.model == game::kWolfModel) entry["ground"] = groundProbes(renderer, m, box);
         models.push_back(entry);
     }
     report["models"] = models;

@@ -1,7 +1,7 @@
 #include "app/pawdo/pointer_router.h"
 
 #include "engine/input/input.h"
-#include "engine/render/overlay_layout.h"
+#include "engine/render/render.h"
 #include "engine/services/ads/ad_simulator.h"
 #include "engine/services/review/review_stand_in.h"
 #include "engine/ui/paged_scroll.h"

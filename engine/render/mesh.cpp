@@ -1,4 +1,4 @@
-#include "engine/render/mesh.h"
+#include "engine/render/render.h"
 
 #include <array>
 #include <optional>

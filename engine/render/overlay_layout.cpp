@@ -1,4 +1,4 @@
-#include "engine/render/overlay_layout.h"
+#include "engine/render/render.h"
 
 namespace engine {
 

@@ -18,7 +18,7 @@
 #include "engine/core/generational_slots.h"
 #include "engine/device/debug_log.h"
 #include "engine/device/device.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/render.h"
 #include "engine/scene/object_ref.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/engine_system.h"
@@ -121,6 +121,10 @@ public:
     DebugLog& log() { return log_; }
     Device& device() { return device_; }
     RenderSettings& renderSettings() { return renderSettings_; }
+    // The procedural models meshes name: the game fills it as it makes the
+    // world, renderers read it.
+    ModelRegistry& models() { return models_; }
+    const ModelRegistry& models() const { return models_; }
     ContentLibrary& content() { return content_; }
     const ComponentRegistry& registry() const { return *registry_; }
 
@@ -188,6 +192,7 @@ private:
     std::unique_ptr<SaveStore> store_;  // committed at the end of every tick
     Device device_;
     RenderSettings renderSettings_;
+    ModelRegistry models_;
     Time time_;
     SceneFader fader_;
     std::string sceneName_;

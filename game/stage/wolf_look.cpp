@@ -1,6 +1,6 @@
 #include "game/stage/wolf_look.h"
 
-#include "engine/render/mesh.h"
+#include "engine/render/render.h"
 #include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"

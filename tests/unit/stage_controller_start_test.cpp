@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/render/mesh.h"
+#include "engine/render/render.h"
 #include "tests/support/game_world_fixture.h"
 #include "tests/unit/stage_controller_world.h"
 

@@ -7,12 +7,12 @@
 //                     { "name": "IsOpen", "type": "int", "default": 0 } ],  // optional default
 //     "layers": [ { "name": "Base",                                // optional
 //       "states": [                                                // the first one starts
-//         { "clip": "C_Idle", "length": 2.0, "loop": true,         // seconds; loop optional
+//         { "clip": "Idle", "length": 2.0, "loop": true,           // seconds; loop optional
 //           "pose": { "offset": [0, -240], "scale": 0.85, "alpha": 0,   // all optional
 //                     "position": [0, 6, 0], "rotation": [0, 90, 0] },
-//           "transitions": [ { "to": "C_Run", "duration": 0.15, "exitTime": 1.0,
+//           "transitions": [ { "to": "Run", "duration": 0.15, "exitTime": 1.0,
 //                              "when": [ { "param": "isRun", "equals": true } ] } ] } ],
-//       "anyState": [ { "to": "C_Fall", "toSelf": false, "when": [ ... ] } ] } ] }
+//       "anyState": [ { "to": "Fall", "toSelf": false, "when": [ ... ] } ] } ] }
 //
 // Conditions: a bool `equals` true/false; an int `equals`, `notEquals`,
 // `greater` or `less` an integer; a trigger is named alone. All of a

@@ -1,6 +1,6 @@
 // Inside of the animation module: a controller file's JSON to a checked
 // Controller. Every problem is a ContentError naming the file and the JSON
-// path ("/layers/0/states/2/transitions/0/to: no state \"C_Runn\"").
+// path ("/layers/0/states/2/transitions/0/to: no state \"Runn\"").
 #pragma once
 
 #include "engine/internal_only.h"

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 namespace engine {
 
 void BatchWriter::add(Primitive primitive, const glm::mat4& partToWorld, const Colour& colour, Lighting lighting) {
@@ -28,13 +26,5 @@ void BatchWriter::add(Primitive primitive, const glm::mat4& partToWorld, const C
     if (mirrored)
         for (std::size_t i = first; i + 2 < batch.size(); i += 3) std::swap(batch[i + 1], batch[i + 2]);
 }
-
-glm::mat4 translation(const Vec3& offset) { return glm::translate(glm::mat4(1.0f), offset); }
-
-glm::mat4 scaling(const Vec3& size) { return glm::scale(glm::mat4(1.0f), size); }
-
-glm::mat4 partMatrix(const Vec3& centre, const Vec3& size) { return translation(centre) * scaling(size); }
-
-glm::mat4 rotationDegrees(const Vec3& eulerDegrees) { return glm::mat4_cast(engine::eulerDegrees(eulerDegrees)); }
 
 }  // namespace engine

@@ -7,11 +7,10 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/render/gl/primitives.h"
+#include "engine/render/models.h"
 #include "engine/render/gl/scene_vertex.h"
 
 namespace engine {
-
-enum class Lighting { Lit, Emissive };
 
 class BatchWriter {
 public:
@@ -21,17 +20,12 @@ public:
     // A colour whose alpha is below 1 goes to the transparent batch.
     void add(Primitive primitive, const glm::mat4& partToWorld, const Colour& colour,
              Lighting lighting = Lighting::Lit);
+    void add(const ModelPart& part) { add(part.primitive, part.partToWorld, part.colour, part.lighting); }
 
 private:
     const PrimitiveSet* primitives_;
     SceneBatch* opaque_;
     SceneBatch* transparent_;
 };
-
-// Matrix helpers for building models out of parts.
-glm::mat4 partMatrix(const Vec3& centre, const Vec3& size);
-glm::mat4 translation(const Vec3& offset);
-glm::mat4 scaling(const Vec3& size);
-glm::mat4 rotationDegrees(const Vec3& eulerDegrees);
 
 }  // namespace engine

@@ -4,24 +4,12 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/gl/batch_writer.h"
-#include "engine/render/gl/model_placement.h"
-#include "engine/render/gl/prop_models.h"
-#include "engine/render/gl/wolf_model.h"
-#include "engine/render/mesh.h"
+#include "engine/render/render.h"
 #include "engine/world/world.h"
 
 namespace engine {
 
 namespace {
-
-Vec3 point(const glm::mat4& m, const Vec3& p) { return Vec3(m * glm::vec4(p, 1.0f)); }
-
-float reach(const glm::mat4& m, const Vec3& from, const Vec3& to) { return glm::length(point(m, to) - point(m, from)); }
-
-// A wolf or a coin keeps its proportions; its bounds follow from the fit.
-glm::mat4 fittedBounds(const ModelPlacement& placement, const Vec3& extent, Pivot pivot, Fit fit = Fit::Box) {
-    return fitOnFloor(placement, extent, pivot, fit) * partMatrix({0, extent.y * 0.5f, 0}, extent);
-}
 
 // Loose dynamic pieces (tower blocks, crates) cast blobs and take none:
 // only a piece resting on the ground shows one, so a stack reads as one.
@@ -78,7 +66,7 @@ void SceneGatherer::gather(World& world, SceneFrame& frame) {
         for (const Mesh* mesh : object->getComponents<Mesh>())
             if (mesh->enabled) addMesh(world, *mesh, frame, out);
     }
-    wolves_.endFrame();
+    animations_.endFrame();
 }
 
 void SceneGatherer::addMesh(World& world, const Mesh& mesh, SceneFrame& frame, BatchWriter& out) {
@@ -109,48 +97,34 @@ void SceneGatherer::addShape(const Mesh& mesh, const ModelPlacement& placement, 
 
 void SceneGatherer::addLoosePieceShadow(const Mesh& mesh, const glm::mat4& box, SceneFrame& frame) {
     if (!mesh.castsShadow) return;
-    const Vec3 foot = point(box, {0, -0.5f, 0});
+    const Vec3 foot = transformPoint(box, {0, -0.5f, 0});
     const float radius = std::max(reach(box, {0, -0.5f, 0}, {0.5f, -0.5f, 0}), reach(box, {0, -0.5f, 0}, {0, -0.5f, 0.5f}));
     if (radius * 2 > kLargestLoosePiece) return;
     frame.shadows.addCaster({foot, 1.1f * radius, &mesh.object(), kLoosePieceRestHeight});
 }
 
+ModelInput SceneGatherer::modelInput(World& world, const Mesh& mesh, const ModelDefinition& model,
+                                     const ModelPlacement& placement) {
+    ModelInput input{placement, mesh.colour, mesh.look, world.time().seconds, {}};
+    if (model.isPosed()) input.pose = animations_.poseFor(mesh.object(), model, world.time().frameSeconds);
+    return input;
+}
+
 bool SceneGatherer::addModel(World& world, const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame,
                              BatchWriter& out) {
-    const double seconds = world.time().seconds;
     const SceneObject& object = mesh.object();
-    glm::mat4 bounds;
-    if (mesh.model == "wolf") {
-        buildWolf(out, placement, wolves_.poseFor(object, world.time().frameSeconds), wolfLook(mesh.look));
-        bounds = fittedBounds(placement, kWolfExtent, kWolfPivot, kWolfFit);
-        if (mesh.castsShadow) {
-            const glm::mat4 fit = fitOnFloor(placement, kWolfExtent, kWolfPivot, kWolfFit);
-            frame.shadows.addCaster({point(fit, {0, 0, 0}), 0.36f * reach(fit, {0, 0, 0}, {0, 0, 1.3f}), &object});
-        }
-    } else if (mesh.model == "coin") {
-        buildCoin(out, placement, seconds);
-        bounds = fittedBounds(placement, kCoinExtent, Pivot::Middle);
-        if (mesh.castsShadow) {
-            const glm::mat4 fit = fitOnFloor(placement, kCoinExtent, Pivot::Middle);
-            frame.shadows.addCaster({point(fit, {0, 0, 0}), 0.32f * reach(fit, {0, 0, 0}, {1, 0, 0}), &object});
-        }
-    } else if (mesh.model == "fire") {
-        buildFire(out, placement, seconds);
-        bounds = fittedBounds(placement, {1, 1, 1}, Pivot::Feet);
-    } else if (mesh.model == "tower") {
-        buildTower(out, placement, mesh.colour);
-        bounds = fillBox(placement, Pivot::Feet);
-        if (mesh.castsShadow) {
-            const Vec3 foot = point(bounds, {0, -0.5f, 0});
-            const float r = std::max(reach(bounds, {0, -0.5f, 0}, {0.5f, -0.5f, 0}), reach(bounds, {0, -0.5f, 0}, {0, -0.5f, 0.5f}));
-            frame.shadows.addCaster({foot, 0.95f * r, &object});
-        }
-    } else {
+    const ModelDefinition* model = world.models().find(mesh.model);
+    if (!model) {
         if (warnedModels_.insert(mesh.model).second)
             world.log().write("Mesh: no model \"" + mesh.model + "\" (on \"" + object.name() + "\"), drawn as its shape");
         return false;
     }
-    frame.models.push_back({object.name(), mesh.model, bounds});
+    built_.clear();
+    model->build(modelInput(world, mesh, *model, placement), built_);
+    for (const ModelPart& part : built_.parts) out.add(part);
+    if (mesh.castsShadow && built_.shadow)
+        frame.shadows.addCaster({built_.shadow->foot, built_.shadow->radius, &object});
+    frame.models.push_back({object.name(), mesh.model, built_.bounds});
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Walks a world's shown meshes once a frame and turns them into what the
 // scene pass draws: the opaque and the transparent batch (primitive shapes
-// in their material colours and the procedural models), the ground and
+// in their material colours and the procedural models the world's model
+// registry builds), the ground and
 // casters of the blob shadows, and where each model stands (for checks of
 // a drawn frame).
 #pragma once
@@ -14,14 +15,14 @@
 #include "engine/render/gl/blob_shadows.h"
 #include "engine/render/gl/primitives.h"
 #include "engine/render/gl/scene_vertex.h"
-#include "engine/render/gl/wolf_animations.h"
+#include "engine/render/gl/model_animations.h"
+#include "engine/render/models.h"
 
 namespace engine {
 
 class Mesh;
 class World;
 class BatchWriter;
-struct ModelPlacement;
 
 struct PlacedModel {
     std::string objectName;
@@ -51,9 +52,12 @@ private:
     static void addLoosePieceShadow(const Mesh& mesh, const glm::mat4& box, SceneFrame& frame);
     bool addModel(World& world, const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame,
                   BatchWriter& out);
+    ModelInput modelInput(World& world, const Mesh& mesh, const ModelDefinition& model,
+                          const ModelPlacement& placement);
 
     const PrimitiveSet* primitives_;
-    WolfAnimations wolves_;
+    ModelAnimations animations_;
+    BuiltModel built_;  // reused from model to model
     std::set<std::string> warnedModels_;
 };
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/overlay_layout.h"
+#include "engine/render/render.h"
 #include "engine/render/gl/ui_painter.h"
 #include "engine/services/ads/ad_simulator.h"
 #include "engine/services/review/review_stand_in.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/math/math.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/render.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/wolf_animations.h"
+#include "engine/render/gl/model_animations.h"
 
 #include <algorithm>
 
@@ -13,13 +13,13 @@ const Animator* animatorFor(const SceneObject& object) {
     return nullptr;
 }
 
-WolfPose WolfAnimations::poseFor(const SceneObject& object, float frameSeconds) {
+ModelPose ModelAnimations::poseFor(const SceneObject& object, const ModelDefinition& model, float frameSeconds) {
     const ObjectHandle handle = object.handle();
     auto [entry, created] = states_.try_emplace((std::uint64_t{handle.index} << 32) | handle.generation);
     State& state = entry->second;
     const Animator* animator = animatorFor(object);
     const std::string_view clip = animator ? animator->currentClipName() : std::string_view{};
-    const WolfPose target = wolfPoseFor(clip, animator ? animator->normalizedTime() : 0.0f);
+    const ModelPose target = model.poseFor(clip, animator ? animator->normalizedTime() : 0.0f);
     if (clip != state.clip) {
         state.from = created ? target : state.shown;
         state.clip = std::string(clip);
@@ -33,7 +33,7 @@ WolfPose WolfAnimations::poseFor(const SceneObject& object, float frameSeconds) 
     return state.shown;
 }
 
-void WolfAnimations::endFrame() {
+void ModelAnimations::endFrame() {
     std::erase_if(states_, [](const auto& entry) { return !entry.second.seen; });
     for (auto& [key, state] : states_) state.seen = false;
 }

@@ -1,12 +1,12 @@
-#include "engine/render/gl/wolf_looks.h"
+#include "game/looks/wolf_coats.h"
 
 #include <array>
 
-namespace engine {
+namespace game {
 
 namespace {
 
-constexpr std::array<WolfLook, kWolfLookCount> kLooks{{
+constexpr std::array<WolfCoat, kWolfCoatCount> kCoats{{
     // 0: grey wolf
     {{0.56f, 0.58f, 0.63f, 1}, {0.90f, 0.90f, 0.88f, 1}, {0.24f, 0.25f, 0.29f, 1}, {1.00f, 0.76f, 0.20f, 1}},
     // 1: snow wolf
@@ -29,9 +29,9 @@ constexpr std::array<WolfLook, kWolfLookCount> kLooks{{
 
 }  // namespace
 
-const WolfLook& wolfLook(std::int32_t look) {
-    if (look < 0 || look >= kWolfLookCount) return kLooks[0];
-    return kLooks[static_cast<std::size_t>(look)];
+const WolfCoat& wolfCoat(std::int32_t look) {
+    if (look < 0 || look >= kWolfCoatCount) return kCoats[0];
+    return kCoats[static_cast<std::size_t>(look)];
 }
 
-}  // namespace engine
+}  // namespace game

@@ -1,10 +1,14 @@
-#include "engine/render/gl/wolf_pose.h"
+#include "game/looks/wolf_pose.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
-namespace engine {
+namespace game {
 
 namespace {
 
@@ -110,37 +114,44 @@ WolfPose clawAttack(float t) {
     return p;
 }
 
-float mix(float a, float b, float t) { return a + (b - a) * t; }
+// Every channel of a WolfPose, in the order it packs into a ModelPose.
+constexpr std::array<float WolfPose::*, 11> kScalars{
+    &WolfPose::lift,    &WolfPose::pitch,   &WolfPose::pitchAtHips, &WolfPose::crouch,
+    &WolfPose::breathe, &WolfPose::headPitch, &WolfPose::headYaw,   &WolfPose::jaw,
+    &WolfPose::earBack, &WolfPose::tailPitch, &WolfPose::tailYaw};
+static_assert(kScalars.size() + std::tuple_size_v<decltype(WolfPose::legs)> <= engine::kModelPoseChannels);
+
+// The clips of the wolf's animator that have a pose of their own.
+constexpr std::pair<std::string_view, WolfPose (*)(float)> kClipPoses[] = {
+    {"C_Run", run},   {"C_Jump_Run", jump},     {"C_Fall", fall},
+    {"C_Hawl", howl}, {"C_Idle03", lookAbout},  {"C_Attack_Claws", clawAttack},
+};
+
+engine::PoseFunction asModelPose(WolfPose (*pose)(float)) {
+    return [pose](float t) { return packWolfPose(pose(t)); };
+}
 
 }  // namespace
 
-WolfPose wolfPoseFor(std::string_view clip, float normalizedTime) {
-    const float t = std::clamp(normalizedTime, 0.0f, 1.0f);
-    if (clip == "C_Run") return run(t);
-    if (clip == "C_Jump_Run") return jump(t);
-    if (clip == "C_Fall") return fall(t);
-    if (clip == "C_Hawl") return howl(t);
-    if (clip == "C_Idle03") return lookAbout(t);
-    if (clip == "C_Attack_Claws") return clawAttack(t);
-    return idle(t);
+engine::ModelPose packWolfPose(const WolfPose& pose) {
+    engine::ModelPose packed;
+    std::size_t channel = 0;
+    for (float WolfPose::*scalar : kScalars) packed.channels[channel++] = pose.*scalar;
+    for (float leg : pose.legs) packed.channels[channel++] = leg;
+    return packed;
 }
 
-WolfPose easeTowards(const WolfPose& from, const WolfPose& to, float amount) {
-    const float k = std::clamp(amount, 0.0f, 1.0f);
-    WolfPose p;
-    p.lift = mix(from.lift, to.lift, k);
-    p.pitch = mix(from.pitch, to.pitch, k);
-    p.pitchAtHips = mix(from.pitchAtHips, to.pitchAtHips, k);
-    p.crouch = mix(from.crouch, to.crouch, k);
-    p.breathe = mix(from.breathe, to.breathe, k);
-    p.headPitch = mix(from.headPitch, to.headPitch, k);
-    p.headYaw = mix(from.headYaw, to.headYaw, k);
-    p.jaw = mix(from.jaw, to.jaw, k);
-    p.earBack = mix(from.earBack, to.earBack, k);
-    p.tailPitch = mix(from.tailPitch, to.tailPitch, k);
-    p.tailYaw = mix(from.tailYaw, to.tailYaw, k);
-    for (std::size_t i = 0; i < p.legs.size(); ++i) p.legs[i] = mix(from.legs[i], to.legs[i], k);
-    return p;
+WolfPose unpackWolfPose(const engine::ModelPose& packed) {
+    WolfPose pose;
+    std::size_t channel = 0;
+    for (float WolfPose::*scalar : kScalars) pose.*scalar = packed.channels[channel++];
+    for (float& leg : pose.legs) leg = packed.channels[channel++];
+    return pose;
 }
 
-}  // namespace engine
+void addWolfPoses(engine::ModelRegistry::Entry& wolf) {
+    wolf.restPose(asModelPose(idle));
+    for (const auto& [clip, pose] : kClipPoses) wolf.pose(std::string(clip), asModelPose(pose));
+}
+
+}  // namespace game

@@ -1,18 +1,28 @@
-#include "engine/render/gl/wolf_model.h"
+#include "game/looks/wolf_model.h"
 
-namespace engine {
+#include <string>
+
+#include "game/looks/colour_shade.h"
+#include "game/looks/register_looks.h"
+
+namespace game {
 
 namespace {
+
+using engine::Colour;
+using engine::Primitive;
+using engine::Vec3;
+using engine::partMatrix;
+using engine::rotationDegrees;
+using engine::translation;
 
 // Nose-up pitch turns +z towards +y, which is a negative turn about x.
 glm::mat4 pitchUp(float degrees) { return rotationDegrees(Vec3(-degrees, 0, 0)); }
 glm::mat4 yaw(float degrees) { return rotationDegrees(Vec3(0, -degrees, 0)); }
 
-Colour shade(const Colour& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-
 struct Parts {
-    BatchWriter& out;
-    const WolfLook& look;
+    engine::BuiltModel& out;
+    const WolfCoat& look;
 
     void box(const glm::mat4& frame, Vec3 centre, Vec3 size, const Colour& colour) const {
         out.add(Primitive::Box, frame * partMatrix(centre, size), colour);
@@ -23,7 +33,7 @@ struct Parts {
 };
 
 void head(const Parts& p, const glm::mat4& frame, const WolfPose& pose) {
-    const WolfLook& l = p.look;
+    const WolfCoat& l = p.look;
     p.box(frame, {0, 0.02f, 0.03f}, {0.26f, 0.22f, 0.24f}, l.fur);
     p.box(frame, {0, -0.055f, 0.07f}, {0.285f, 0.10f, 0.17f}, l.light);              // cheeks
     p.box(frame, {0, -0.015f, 0.20f}, {0.14f, 0.09f, 0.19f}, l.light);               // snout
@@ -54,9 +64,10 @@ void leg(const Parts& p, const glm::mat4& frame, bool back) {
 
 }  // namespace
 
-void buildWolf(BatchWriter& out, const ModelPlacement& placement, const WolfPose& pose, const WolfLook& look) {
+void buildWolf(engine::BuiltModel& out, const engine::ModelPlacement& placement, const WolfPose& pose,
+               const WolfCoat& look) {
     const Parts p{out, look};
-    const glm::mat4 root = fitOnFloor(placement, kWolfExtent, kWolfPivot, kWolfFit) * translation({0, pose.lift, -0.03f});
+    const glm::mat4 root = engine::fitOnFloor(placement, kWolfExtent, kWolfPivot, kWolfFit) * translation({0, pose.lift, -0.03f});
     const Vec3 pivot(0, 0, -0.23f * pose.pitchAtHips);
     const glm::mat4 body =
         root * translation(Vec3(0, 0.42f - pose.crouch, 0) + pivot) * pitchUp(pose.pitch) * translation(-pivot);
@@ -78,4 +89,22 @@ void buildWolf(BatchWriter& out, const ModelPlacement& placement, const WolfPose
     }
 }
 
-}  // namespace engine
+namespace {
+
+// The wolf of one mesh: its coat and pose, its bounds and its shadow.
+void buildWolfModel(const engine::ModelInput& in, engine::BuiltModel& out) {
+    buildWolf(out, in.placement, unpackWolfPose(in.pose), wolfCoat(in.look));
+    out.bounds = engine::fittedBounds(in.placement, kWolfExtent, kWolfPivot, kWolfFit);
+    const glm::mat4 fit = engine::fitOnFloor(in.placement, kWolfExtent, kWolfPivot, kWolfFit);
+    out.shadow = engine::ShadowBlob{engine::transformPoint(fit, {0, 0, 0}),
+                                    0.36f * engine::reach(fit, {0, 0, 0}, {0, 0, 1.3f})};
+}
+
+}  // namespace
+
+void registerWolfModel(engine::ModelRegistry& registry) {
+    engine::ModelRegistry::Entry wolf = registry.add(std::string(kWolfModel), buildWolfModel);
+    addWolfPoses(wolf);
+}
+
+}  // namespace game

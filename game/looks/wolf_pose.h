@@ -1,13 +1,16 @@
-// The wolf model's pose, worked out from the animator's clip and how far
-// into it the clip is: breathing at rest, a gallop, the jump arc, a fall,
-// the howl, looking about and a claw attack. The jump arc only lifts the
-// drawn model; where the wolf really is stays the physics' business.
+// The wolf model's poses, one per clip of the wolf's animator: breathing at
+// rest, a gallop, the jump arc, a fall, the howl, looking about and a claw
+// attack; any other clip poses the wolf at rest. The jump arc only lifts
+// the drawn model; where the wolf really is stays the physics' business.
+// The renderer crossfades poses as the engine's ModelPose channels, so a
+// WolfPose packs into one and unpacks from one.
 #pragma once
 
 #include <array>
-#include <string_view>
 
-namespace engine {
+#include "engine/render/models.h"
+
+namespace game {
 
 struct WolfPose {
     float lift = 0;        // the whole wolf up, in model units (wolf height ~0.85)
@@ -24,12 +27,10 @@ struct WolfPose {
     std::array<float, 4> legs{};  // swing in degrees, foot forward positive: front left, front right, back left, back right
 };
 
-// `normalizedTime` runs 0 to 1 through the clip (a looping clip wraps).
-// An unknown or empty clip poses the wolf at rest.
-WolfPose wolfPoseFor(std::string_view clip, float normalizedTime);
+engine::ModelPose packWolfPose(const WolfPose& pose);
+WolfPose unpackWolfPose(const engine::ModelPose& pose);
 
-// Moves a pose part of the way to another (0 stays, 1 arrives), so a
-// change of clip eases in instead of jumping.
-WolfPose easeTowards(const WolfPose& from, const WolfPose& to, float amount);
+// Gives a registered wolf model its rest pose and its clips' poses.
+void addWolfPoses(engine::ModelRegistry::Entry& wolf);
 
-}  // namespace engine
+}  // namespace game

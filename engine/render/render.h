@@ -1,0 +1,89 @@
+// The render module's face: what a scene asks of whatever draws it. Meshes
+// say what an object looks like (a primitive shape in a material colour, or
+// a procedural model by name from the model registry), render settings give
+// the sky and the fog, and the overlay layouts place the desktop stand-ins
+// for platform screens. Headless runs keep all of it as data; a renderer
+// backend (render/gl) reads it every frame. The render module knows no game
+// models: the game registers them (engine/render/models.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/content/field_value.h"
+#include "engine/math/math.h"
+#include "engine/render/models.h"
+#include "engine/scene/component.h"
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+
+class ComponentRegistry;
+
+// --- meshes ---
+
+enum class MeshShape { Box, Sphere, Cylinder, Capsule, Cone, Plane };
+
+std::string_view meshShapeName(MeshShape shape);
+
+// Content writes the shape as its name; a misspelt one stops loading.
+template <>
+struct FieldTraits<MeshShape> {
+    static constexpr FieldKind kind = FieldKind::Text;
+    static void assign(MeshShape& member, const FieldValue& value, const ReferenceResolver&);
+    static std::string problem(const FieldValue& value);
+};
+
+class Mesh : public Component {
+public:
+    MeshShape shape = MeshShape::Box;  // ignored when `model` is set
+    // A registered procedural model by name, "" for the primitive shape. A
+    // name nobody registered draws as the shape, with one log line.
+    std::string model;
+    // The model's look: which of the model's colour schemes, 0 for its first.
+    std::int32_t look = 0;
+    Colour colour{0.8f, 0.8f, 0.8f, 1.0f};
+    // The box the shape fills, in the object's own units and space. Models
+    // may keep their proportions inside it; standing models have their feet
+    // at `center`, floating ones are centred on it (see ModelPlacement).
+    Vec3 size{1, 1, 1};
+    Vec3 center{0, 0, 0};
+    bool castsShadow = true;
+};
+
+void registerRenderParts(ComponentRegistry& registry);
+
+// --- the scene's sky and fog ---
+
+// Components set them (the stage loader picks them by stage number); a
+// renderer reads them every frame.
+struct RenderSettings {
+    std::string skybox;           // name of a sky definition, "" for the default sky
+    bool fog = false;
+    Colour fogColour{0.5f, 0.5f, 0.5f, 1.0f};
+};
+
+// --- where the stand-ins for platform screens sit on the canvas ---
+
+// The advert simulator's full-screen advert and the review dialog: the
+// renderer paints them here and the desktop build's input hit-tests the
+// same boxes.
+struct AdvertLayout {
+    UiBox card;
+    UiBox closeButton;
+    UiBox countdown;    // the ring with the seconds left
+    UiBox progressBar;
+};
+
+struct ReviewDialogLayout {
+    UiBox panel;
+    UiBox stars;
+    UiBox notNowButton;
+    UiBox submitButton;
+};
+
+AdvertLayout advertLayout();
+ReviewDialogLayout reviewDialogLayout();
+
+}  // namespace engine

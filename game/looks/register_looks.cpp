@@ -1,0 +1,12 @@
+#include "game/looks/register_looks.h"
+
+namespace game {
+
+void registerLooks(engine::ModelRegistry& registry) {
+    registerWolfModel(registry);
+    registerCoinModel(registry);
+    registerFireModel(registry);
+    registerTowerModel(registry);
+}
+
+}  // namespace game

@@ -1,0 +1,147 @@
+// The game's models as the renderer's registry holds them, built headless:
+// every model a content mesh names is registered, every clip of the wolf's
+// animator poses the wolf, the nine coats dress it, and each model stands
+// (or floats) where its mesh's box says.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/animation/controller_library.h"
+#include "engine/render/render.h"
+#include "game/looks/register_looks.h"
+#include "game/looks/wolf_coats.h"
+#include "tests/support/game_world_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void collectModels(const engine::ObjectSpec& object, std::set<std::string>& models) {
+    for (const engine::ComponentSpec& component : object.components) {
+        if (component.cls->name != "Mesh") continue;
+        for (const engine::FieldSpec& field : component.fields)
+            if (field.field->name == "model") models.insert(std::get<std::string>(field.value));
+    }
+    for (const engine::ObjectSpec& child : object.children) collectModels(child, models);
+}
+
+// Every model the shipped scenes, templates and stages name.
+std::set<std::string> modelsNamedByContent(engine::World& world) {
+    std::set<std::string> models;
+    auto collectFolder = [&](const char* folder, bool scenes) {
+        for (const auto& entry : fs::directory_iterator(fs::path(PAWDO_CONTENT_DIR) / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            const std::string name = entry.path().stem().string();
+            const engine::ContentFile& file = scenes ? world.content().scene(name) : world.content().templateFile(name);
+            for (const engine::ObjectSpec& root : file.roots) collectModels(root, models);
+        }
+    };
+    collectFolder("scenes", true);
+    collectFolder("templates", false);
+    collectFolder("stages", false);
+    return models;
+}
+
+TEST(Looks, EveryModelContentNamesIsRegistered) {
+    testing_support::GameWorldFixture app;
+    engine::World& world = app.start("Home");
+    const std::set<std::string> named = modelsNamedByContent(world);
+    EXPECT_TRUE(named.count(std::string(game::kWolfModel)));
+    for (const std::string& model : named) EXPECT_NE(world.models().find(model), nullptr) << model;
+    for (std::string_view model : {game::kWolfModel, game::kCoinModel, game::kFireModel, game::kTowerModel})
+        EXPECT_NE(world.models().find(model), nullptr) << model;
+}
+
+engine::BuiltModel build(const engine::ModelDefinition& model, const engine::ModelInput& input) {
+    engine::BuiltModel out;
+    model.build(input, out);
+    return out;
+}
+
+bool samePose(const engine::ModelPose& a, const engine::ModelPose& b) { return a.channels == b.channels; }
+
+// A clip without a pose of its own would leave the wolf standing at rest
+// (a misspelt clip name in the table does exactly that).
+TEST(Looks, EveryClipOfTheWolfsAnimatorHasItsOwnPose) {
+    testing_support::GameWorldFixture app;
+    engine::World& world = app.start("Home");
+    const engine::ModelDefinition* wolf = world.models().find(game::kWolfModel);
+    ASSERT_NE(wolf, nullptr);
+    engine::ControllerLibrary controllers(PAWDO_CONTENT_DIR);
+    const engine::Controller& controller = controllers.get("Wolf");
+    const engine::ModelPose rest = wolf->poseFor("", 0.4f);
+    EXPECT_TRUE(samePose(wolf->poseFor("no such clip", 0.4f), rest));
+    std::size_t clips = 0;
+    for (const engine::StateDef& state : controller.layers.at(0).states) {
+        if (state.clip == controller.layers.at(0).states.front().clip) {
+            EXPECT_TRUE(samePose(wolf->poseFor(state.clip, 0.4f), rest)) << state.clip << " is the resting clip";
+            continue;
+        }
+        ++clips;
+        EXPECT_FALSE(samePose(wolf->poseFor(state.clip, 0.4f), rest)) << state.clip;
+    }
+    EXPECT_GT(clips, 0u);
+    // Times outside the clip are held at its ends.
+    EXPECT_TRUE(samePose(wolf->poseFor("C_Jump_Run", 1.7f), wolf->poseFor("C_Jump_Run", 1.0f)));
+}
+
+TEST(Looks, EachWolfWearsItsOwnCoatAndAnUnknownLookWearsTheFirst) {
+    testing_support::GameWorldFixture app;
+    engine::World& world = app.start("Home");
+    const engine::ModelDefinition& wolf = *world.models().find(game::kWolfModel);
+    const struct {
+        std::int32_t look;
+        int coat;
+    } cases[] = {{0, 0}, {1, 1}, {4, 4}, {8, 8}, {9, 0}, {-1, 0}, {200, 0}};
+    for (const auto& c : cases) {
+        engine::ModelInput input;
+        input.look = c.look;
+        const engine::BuiltModel built = build(wolf, input);
+        ASSERT_FALSE(built.parts.empty());
+        // The torso comes first and is all fur.
+        EXPECT_EQ(built.parts.front().colour, game::wolfCoat(c.coat).fur) << "look " << c.look;
+    }
+    std::set<std::tuple<float, float, float>> furs;
+    for (int coat = 0; coat < game::kWolfCoatCount; ++coat) {
+        const engine::Colour& fur = game::wolfCoat(coat).fur;
+        furs.insert({fur.r, fur.g, fur.b});
+    }
+    EXPECT_EQ(furs.size(), static_cast<std::size_t>(game::kWolfCoatCount)) << "two wolves share a fur colour";
+}
+
+// Standing models put their feet on the box's `center`, a coin floats
+// centred on it; every model casts its shadow from its feet.
+TEST(Looks, ModelsStandOrFloatWhereTheirMeshsBoxSays) {
+    testing_support::GameWorldFixture app;
+    engine::World& world = app.start("Home");
+    const struct {
+        std::string_view model;
+        engine::Vec3 anchor;  // in the unit box of its bounds
+        bool shadow;
+    } cases[] = {
+        {game::kWolfModel, {0, -0.5f, 0}, true},
+        {game::kTowerModel, {0, -0.5f, 0}, true},
+        {game::kFireModel, {0, -0.5f, 0}, false},
+        {game::kCoinModel, {0, 0, 0}, true},
+    };
+    engine::ModelInput input;
+    input.placement.objectToWorld = engine::translation({10, 2, -4});
+    input.placement.center = {0, 0.8f, 0};
+    input.placement.size = {0.7f, 0.7f, 0.7f};
+    const engine::Vec3 centre(10, 2.8f, -4);
+    for (const auto& c : cases) {
+        const engine::BuiltModel built = build(*world.models().find(c.model), input);
+        EXPECT_FALSE(built.parts.empty()) << c.model;
+        const engine::Vec3 anchor = engine::transformPoint(built.bounds, c.anchor);
+        EXPECT_NEAR(glm::distance(anchor, centre), 0.0f, 1e-4f) << c.model;
+        ASSERT_EQ(built.shadow.has_value(), c.shadow) << c.model;
+        if (!c.shadow) continue;
+        const engine::Vec3 feet = engine::transformPoint(built.bounds, {0, -0.5f, 0});
+        EXPECT_NEAR(glm::distance(built.shadow->foot, feet), 0.0f, 1e-4f) << c.model;
+    }
+}
+
+}  // namespace
