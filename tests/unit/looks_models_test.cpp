@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/animation/controller_library.h"
+#include "engine/animation/internal/controller_library.h"
 #include "engine/render/render.h"
 #include "game/looks/register_looks.h"
 #include "game/looks/wolf_coats.h"
