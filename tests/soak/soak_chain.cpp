@@ -94,7 +94,11 @@ private:
     bool playAttempt(int attempt) {
         ++report_.attempts;
         playedStage_ = game::playedStage(world_->store());
-        sim::Autopilot autopilot(*world_, {}, [this](const engine::ShownAdvert& a) { return hands_.closesNow(a); });
+        const auto countAdverts = [this](const sim::AutopilotNote& note) {
+            if (note.event == "advert") ++report_.advertsDuringPlay;
+        };
+        sim::Autopilot autopilot(*world_, countAdverts,
+                                 [this](const engine::ShownAdvert& a) { return hands_.closesNow(a); });
         const sim::AutopilotResult result = autopilot.run(kAttemptSteps);
         hands_.watchCoins(*world_);
         lastResult_ = result.result;

@@ -35,6 +35,7 @@ struct ChainReport {
     int presses = 0;
     int advertsClosed = 0;
     int earlyCloses = 0;
+    int advertsDuringPlay = 0;  // adverts the autopilot waited out (the retry interstitial at a stage's start)
     std::vector<std::string> problems;  // each names the attempt and what was wrong
 };
 

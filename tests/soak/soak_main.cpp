@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
             total.presses += report.presses;
             total.advertsClosed += report.advertsClosed;
             total.earlyCloses += report.earlyCloses;
+            total.advertsDuringPlay += report.advertsDuringPlay;
             for (const std::string& problem : report.problems) {
                 print({{"type", "problem"}, {"round", round}, {"text", problem}});
                 total.problems.push_back(problem);
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     print({{"type", "soak"}, {"seed", options.seed}, {"rounds", options.rounds}, {"stages", stages},
            {"chains", chains}, {"attempts", total.attempts}, {"clears", total.clears}, {"fails", total.fails},
            {"presses", total.presses}, {"advertsClosed", total.advertsClosed}, {"earlyCloses", total.earlyCloses},
+           {"advertsDuringPlay", total.advertsDuringPlay},
            {"problems", total.problems.size()}, {"seconds", std::round(seconds * 10) / 10}});
     return total.problems.empty() ? 0 : 1;
 }
