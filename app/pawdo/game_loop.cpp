@@ -7,6 +7,7 @@
 #include "app/pawdo/app_paths.h"
 #include "app/pawdo/frame_pacer.h"
 #include "app/pawdo/render_hook.h"
+#include "app/pawdo/save_notices.h"
 #include "app/pawdo/sdl_audio_output.h"
 #include "app/pawdo/sdl_input.h"
 #include "app/pawdo/window.h"
@@ -40,10 +41,14 @@ int playGame(const Options& options) {
     std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::open(soundProblem);
     if (!audio) std::fprintf(stderr, "pawdo: %s; playing without sound\n", soundProblem.c_str());
 
+    SaveNotices notices(true);  // before the world: it hears the world's last store message
     std::unique_ptr<engine::World> world = makeWorld(options, audio.get());
+    notices.attach(world->store());
     SdlInput input(window, *world);
-    world->addSystem(std::make_unique<RenderHook>(
-        renderer, window, [&] { renderer.setPointerStick(drawingOf(input.pointers().ownStick())); }));
+    world->addSystem(std::make_unique<RenderHook>(renderer, window, [&] {
+        renderer.setPointerStick(drawingOf(input.pointers().ownStick()));
+        renderer.setNotice(notices.shown(SaveNotices::Clock::now()));
+    }));
     world->addSceneListener([&](const std::string&) { input.sceneChanged(); });
     world->loadScene(game::scenes::First);
     world->runSceneStarts();

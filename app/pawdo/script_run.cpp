@@ -11,6 +11,7 @@
 #include "app/pawdo/frame_report.h"
 #include "app/pawdo/png_file.h"
 #include "app/pawdo/render_hook.h"
+#include "app/pawdo/save_notices.h"
 #include "app/pawdo/window.h"
 #include "app/sim/commands.h"
 #include "app/sim/runner.h"
@@ -65,9 +66,14 @@ int runScriptInWindow(const Options& options) {
     engine::GlRenderer renderer;
     sim::CommandTable commands;
     sim::addAllCommands(commands);
+    SaveNotices notices(false);  // the session prints the store's lines itself
     sim::Session session(contentDirOf(options), dataDirOf(options));
     session.keepAppSetting("desktop-window", [&](engine::World& world) {
-        world.addSystem(std::make_unique<RenderHook>(renderer, window, drainEvents));
+        notices.attach(world.store());
+        world.addSystem(std::make_unique<RenderHook>(renderer, window, [&] {
+            drainEvents();
+            renderer.setNotice(notices.shown(SaveNotices::Clock::now()));
+        }));
     });
     const int result = sim::runScript(text.str(), session, commands);
     if (!options.screenshot && !options.frameReport) return result;

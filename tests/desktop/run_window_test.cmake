@@ -5,6 +5,8 @@
 #   MODE=backdrops SCRIPTS=one script; BACKDROPS=NAME=R/G/B,...: the colour
 #                  round each named text
 #   MODE=language  SCRIPTS=first,second; TEXTS=names that must differ (commas between)
+#   MODE=notice    SCRIPTS=one script, played on a data directory whose save
+#                  is damaged; NOTICE=the start of the notice the frame must show
 # Screenshots and frame reports stay in OUT_DIR for people to look at.
 if(NOT XVFB_RUN)
   message(FATAL_ERROR "xvfb-run is missing: install xvfb and xauth (scripts/setup.sh does)")
@@ -19,6 +21,9 @@ foreach(script ${SCRIPTS})
   set(data ${OUT_DIR}/${name}-data)
   file(REMOVE_RECURSE ${data})
   file(MAKE_DIRECTORY ${data})
+  if(MODE STREQUAL "notice")
+    file(WRITE ${data}/save.db "this is not a database, as a damaged save would not be")
+  endif()
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
             ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
@@ -30,6 +35,15 @@ foreach(script ${SCRIPTS})
   endif()
   list(APPEND shots ${OUT_DIR}/${name}.png ${OUT_DIR}/${name}.json)
 endforeach()
+if(MODE STREQUAL "notice")
+  file(READ ${OUT_DIR}/${name}.json report)
+  string(FIND "${report}" "\"name\": \"notice\"" named)
+  string(FIND "${report}" "${NOTICE}" found)
+  if(named EQUAL -1 OR found EQUAL -1)
+    message(FATAL_ERROR "the last frame shows no notice starting \"${NOTICE}\" (see ${OUT_DIR}/${name}.json)")
+  endif()
+  return()
+endif()
 if(MODE STREQUAL "stage")
   execute_process(COMMAND ${CHECK} stage ${shots} ${SKY} RESULT_VARIABLE result)
 elseif(MODE STREQUAL "backdrops")

@@ -174,6 +174,7 @@ void GlRenderer::paintUi(World& world, Vec2 size) {
     }
     paintReviewDialog(world, painter);
     paintShownAdvert(world, painter);
+    if (!notice_.empty()) facts_.texts.push_back(paintNotice(notice_, painter));
 }
 
 void GlRenderer::drawUi(World& world, Vec2 size) {

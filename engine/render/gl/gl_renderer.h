@@ -56,6 +56,9 @@ public:
     void draw(World& world, Vec2 drawableSize);
     // The desktop build's own on-screen stick, drawn over the UI while set.
     void setPointerStick(std::optional<StickDrawing> stick) { pointerStick_ = stick; }
+    // A short notice from the app (the save store's), drawn over everything
+    // while not empty.
+    void setNotice(std::string text) { notice_ = std::move(text); }
     const FrameFacts& lastFrame() const { return facts_; }
     // The highest drawn ground straight below a point, as of the last frame.
     bool groundBelow(const Vec3& from, Vec3& hit) const { return scene_.shadows.groundBelow(from, nullptr, hit); }
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<UiBatch> uiBatch_;
     std::unique_ptr<UiPainter> painter_;
     std::optional<StickDrawing> pointerStick_;
+    std::string notice_;
     FrameFacts facts_;
 };
 

@@ -103,6 +103,17 @@ void paintShownAdvert(World& world, UiPainter& p) {
     closeButton(p);
 }
 
+DrawnText paintNotice(const std::string& text, UiPainter& p) {
+    const UiBox card{{50, 1540}, {1030, 1840}};
+    p.box(card, {0.10f, 0.11f, 0.15f, 0.94f}, 36);
+    const UiBox inside{{card.min.x + 40, card.min.y + 24}, {card.max.x - 40, card.max.y - 24}};
+    const Colour colour{1, 1, 1, 1};
+    DrawnText drawn{"notice", text, {}, {}, colour};
+    drawn.ink = p.text(text, inside, style(42, colour, FontFace::Latin));
+    drawn.box = drawn.ink;
+    return drawn;
+}
+
 void paintReviewDialog(World& world, UiPainter& p) {
     const ReviewStandIn* review = reviewStandIn(world);
     if (!review || !review->isDialogShown()) return;

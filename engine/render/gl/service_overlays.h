@@ -1,14 +1,20 @@
 // What the desktop stand-ins for platform screens look like: the advert
 // simulator's full-screen advert (format, countdown, close button, reward
-// state) and the review dialog (a rating sheet over the running game).
+// state) and the review dialog (a rating sheet over the running game); and
+// the app's short notices, over everything.
 #pragma once
+
+#include <string>
+
+#include "engine/render/gl/ui_painter.h"
 
 namespace engine {
 
 class World;
-class UiPainter;
 
 void paintShownAdvert(World& world, UiPainter& painter);
 void paintReviewDialog(World& world, UiPainter& painter);
+// A card across the top of the screen; the text as drawn, named "notice".
+DrawnText paintNotice(const std::string& text, UiPainter& painter);
 
 }  // namespace engine

@@ -1,0 +1,28 @@
+#include "app/pawdo/save_notices.h"
+
+#include <cstdio>
+
+namespace desktop {
+
+void SaveNotices::attach(engine::SaveStore& store) {
+    listening_ = store.listen([this](const engine::SaveMessage& message) { heard(message); });
+}
+
+void SaveNotices::heard(const engine::SaveMessage& message) {
+    if (toStderr_) std::fprintf(stderr, "pawdo: %s\n", message.line.c_str());
+    if (message.notice.empty()) return;
+    notice_ = message.notice;
+    started_ = false;
+}
+
+const std::string& SaveNotices::shown(Clock::time_point now) {
+    if (notice_.empty()) return notice_;
+    if (!started_) {
+        started_ = true;
+        endsAt_ = now + kShownFor;
+    }
+    if (now >= endsAt_) notice_.clear();
+    return notice_;
+}
+
+}  // namespace desktop
