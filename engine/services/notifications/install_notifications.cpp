@@ -1,13 +1,12 @@
 #include "engine/services/notifications/stored_notifications.h"
 
-#include "engine/save/internal/save_connection.h"
 #include "engine/world/world.h"
 
 namespace engine {
 
 StoredNotifications& installNotifications(World& world) {
     return world.addService<LocalNotifications>(
-        std::make_unique<StoredNotifications>(saveDatabase(world.store()), world.device().clock, world.log()));
+        std::make_unique<StoredNotifications>(world.store(), world.device().clock, world.log()));
 }
 
 StoredNotifications* storedNotifications(World& world) {

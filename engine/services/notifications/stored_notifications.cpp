@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "engine/save/internal/sqlite_database.h"
+#include "engine/save/internal/save_connection.h"
 
 namespace engine {
 
@@ -67,9 +67,9 @@ struct StoredNotifications::Statements {
     SqliteStatement list;
 };
 
-StoredNotifications::StoredNotifications(SqliteDatabase* database, const DeviceClock& clock, DebugLog& log)
+StoredNotifications::StoredNotifications(SaveStore& store, const DeviceClock& clock, DebugLog& log)
     : clock_(clock), log_(log) {
-    open(database);
+    open(saveDatabase(store));
 }
 
 StoredNotifications::~StoredNotifications() = default;
@@ -89,7 +89,7 @@ void StoredNotifications::open(SqliteDatabase* database) {
     refreshNextDue();
 }
 
-void StoredNotifications::failed(const std::string& action, const SqliteError& error) {
+void StoredNotifications::failed(const std::string& action, const std::exception& error) {
     log_.write("Notifications: " + action + " failed (" + error.what() + ")");
 }
 

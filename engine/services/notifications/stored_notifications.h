@@ -26,10 +26,8 @@
 namespace engine {
 
 class World;
-// The save database's connection and its errors: the engine's own types,
-// defined in engine/save/internal/.
-class SqliteDatabase;
-class SqliteError;
+class SaveStore;
+class SqliteDatabase;  // the save store's connection, inside the engine
 
 struct StoredNotification {
     std::int64_t id = 0;  // in order of scheduling
@@ -44,9 +42,10 @@ struct StoredNotification {
 
 class StoredNotifications final : public LocalNotifications, public EngineSystem {
 public:
-    // `database` (nullptr: keep the tables in memory), `clock` and `log` must
-    // outlive the adapter.
-    StoredNotifications(SqliteDatabase* database, const DeviceClock& clock, DebugLog& log);
+    // Keeps its tables in the save database of `store` (in memory for the
+    // run while the store cannot write its file). `store`, `clock` and `log`
+    // must outlive the adapter.
+    StoredNotifications(SaveStore& store, const DeviceClock& clock, DebugLog& log);
     ~StoredNotifications() override;
 
     void registerChannel(const NotificationChannel& channel) override;
@@ -67,7 +66,7 @@ private:
     void deliverDue();
     void refreshNextDue();
     std::vector<StoredNotification> list(bool wantDelivered);
-    void failed(const std::string& action, const SqliteError& error);
+    void failed(const std::string& action, const std::exception& error);
 
     const DeviceClock& clock_;
     DebugLog& log_;
