@@ -153,6 +153,13 @@ void PhysicsScene::addBody(std::unique_ptr<PhysicsBody> body) {
     added.co->setUserPointer(&added);
     bodies_.push_back(std::move(body));
     byObject_[added.object].push_back(&added);
+    if (added.isDynamic()) dynamic_.push_back(&added);
+    if (added.kind == BodyKind::Mover) movers_.push_back(&added);
+    if (added.rigidBody && !added.isDynamic()) kinematicParts_.push_back(&added);
+    if (added.kinematic && added.kind != BodyKind::Mover) {
+        added.settling = true;  // put to sleep once it has stood still
+        settling_.push_back(&added);
+    }
     bullet_.add(*added.co, added.group);
 }
 
@@ -172,6 +179,7 @@ void PhysicsScene::removeBody(PhysicsBody& body) {
     // Bodies asleep on it would hang in the air.
     const btVector3 reach(kWakeReach, kWakeReach, kWakeReach);
     if (!body.isTrigger() && !unloading_) bullet_.wakeAround(low - reach, high + reach);
+    for (std::vector<PhysicsBody*>* list : {&dynamic_, &movers_, &kinematicParts_, &settling_}) std::erase(*list, &body);
     const std::size_t index = body.index;
     assert(index < bodies_.size() && bodies_[index].get() == &body);
     if (index + 1 != bodies_.size()) {

@@ -2,6 +2,7 @@
 // own step: bodies follow their transforms, movers are pushed out of what
 // moved into them, Bullet steps, dynamic bodies write their poses back, and
 // the trigger and collision notices go out.
+#include <algorithm>
 #include <cassert>
 
 #include "engine/physics/collider.h"
@@ -53,14 +54,38 @@ void PhysicsScene::watchToggles() {
 }
 
 void PhysicsScene::syncFromTransforms() {
-    for (const auto& body : bodies_) {
-        if (body->isDynamic()) {
-            syncDynamic(*body);
-        } else {
-            syncPlaced(*body);
-            if (body->rigidBody) body->rigidBody->takeForce();  // a kinematic body takes no forces
+    ++stepCount_;
+    syncMoved();
+    settleStill();
+    for (PhysicsBody* body : dynamic_) syncDynamic(*body);
+    for (PhysicsBody* body : kinematicParts_) body->rigidBody->takeForce();  // a kinematic body takes no forces
+}
+
+// Only the bodies of objects that moved (or whose parents did) since the
+// last step read their transforms, in the order of the body list.
+void PhysicsScene::syncMoved() {
+    std::vector<PhysicsBody*> due;
+    for (ObjectHandle handle : world_.takeMovedObjects()) {
+        SceneObject* object = world_.get(handle);
+        auto it = object ? byObject_.find(object) : byObject_.end();
+        if (it == byObject_.end()) continue;
+        for (PhysicsBody* body : it->second) {
+            body->syncedAtStep = stepCount_;
+            if (!body->isDynamic()) due.push_back(body);
         }
     }
+    std::sort(due.begin(), due.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->index < b->index; });
+    for (PhysicsBody* body : due) syncPlaced(*body);
+}
+
+// Kinematic bodies that stood still this step count toward sleeping again.
+void PhysicsScene::settleStill() {
+    for (PhysicsBody* body : settling_)
+        if (body->syncedAtStep != stepCount_) settle(*body);
+    std::erase_if(settling_, [](PhysicsBody* body) {
+        body->settling = body->stillSteps < kStillStepsBeforeSleep;
+        return !body->settling;
+    });
 }
 
 // Scenery, triggers, kinematic bodies and movers go where their objects are.
@@ -84,6 +109,10 @@ void PhysicsScene::syncPlaced(PhysicsBody& body) {
         rigid->forceActivationState(ACTIVE_TAG);
         rigid->setDeactivationTime(0.0f);
         body.stillSteps = 0;
+        if (!body.settling) {
+            body.settling = true;
+            settling_.push_back(&body);
+        }
     }
     bullet_.world().updateSingleAabb(body.co.get());
 }
@@ -100,7 +129,7 @@ void PhysicsScene::settle(PhysicsBody& body) {
 void PhysicsScene::syncDynamic(PhysicsBody& body) {
     btRigidBody& rigid = *body.rigid();
     RigidBody& part = *body.rigidBody;
-    const Pose pose = readPose(*body.object);
+    const Pose pose = body.syncedAtStep == stepCount_ ? readPose(*body.object) : body.lastPose;
     if (pose != body.lastPose) {
         // A component placed the object: the body jumps there, keeping its velocity.
         body.lastPose = pose;
@@ -123,8 +152,8 @@ void PhysicsScene::syncDynamic(PhysicsBody& body) {
 }
 
 void PhysicsScene::pushMoversOut() {
-    for (const auto& body : bodies_) {
-        if (body->kind != BodyKind::Mover) continue;
+    std::sort(movers_.begin(), movers_.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->index < b->index; });
+    for (PhysicsBody* body : movers_) {
         const Vec3 push = pushMoverOut(bullet_, *body);
         if (push == Vec3(0.0f)) continue;
         body->object->transform().setPosition(body->lastPose.position + push);
@@ -133,8 +162,8 @@ void PhysicsScene::pushMoversOut() {
 }
 
 void PhysicsScene::writeBack() {
-    for (const auto& body : bodies_) {
-        if (!body->isDynamic() || !body->co->isActive()) continue;
+    for (PhysicsBody* body : dynamic_) {
+        if (!body->co->isActive()) continue;
         const Pose pose = body->objectPose(body->co->getWorldTransform());
         Transform& transform = body->object->transform();
         transform.setPosition(pose.position);

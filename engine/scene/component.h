@@ -32,18 +32,21 @@ public:
     bool enabled = true;
 
     // Steps, all optional. Creation runs when the object is first shown;
-    // scene start once, before the first physics step.
+    // scene start once, before the first physics step. The per-step defaults
+    // note that the class has no such step, so the world stops calling it
+    // there (scenery then costs nothing per step); an override must not call
+    // them.
     virtual void onCreate() {}
     virtual void onSceneStart() {}
-    virtual void onPhysicsStep() {}
-    virtual void onFrame() {}
-    virtual void onAfterFrame() {}
+    virtual void onPhysicsStep() { noStep(StepKind::Physics); }
+    virtual void onFrame() { noStep(StepKind::Frame); }
+    virtual void onAfterFrame() { noStep(StepKind::AfterFrame); }
     virtual void onTriggerEntered(Collider& /*other*/) {}
     virtual void onTriggerStays(Collider& /*other*/) {}
     virtual void onTriggerLeft(Collider& /*other*/) {}
     virtual void onCollision(const Collision& /*collision*/) {}
     virtual void onMoverHit(const MoverHit& /*hit*/) {}
-    virtual void onFocusChange(bool /*focused*/) {}
+    virtual void onFocusChange(bool /*focused*/) { noStep(StepKind::Focus); }
 
     // Engine hooks for parts that keep state outside the object (a physics
     // body, a playing sound): the object became shown or hidden in the
@@ -52,9 +55,15 @@ public:
     virtual void onHidden() {}
     virtual void onDestroy() {}
 
+    // The calls the world makes to every stepping component, as bits.
+    enum class StepKind : std::uint8_t { Physics = 1, Frame = 2, AfterFrame = 4, Focus = 8 };
+    bool hasNoStep(StepKind kind) const { return (noSteps_ & static_cast<std::uint8_t>(kind)) != 0; }
+
 private:
     friend class SceneObject;
     friend class World;
+
+    void noStep(StepKind kind) { noSteps_ |= static_cast<std::uint8_t>(kind); }
 
     SceneObject* object_ = nullptr;
     const ComponentClass* class_ = nullptr;
@@ -62,6 +71,7 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    std::uint8_t noSteps_ = 0;  // StepKind bits the class leaves to the defaults
 };
 
 }  // namespace engine

@@ -35,6 +35,15 @@ void SceneObject::refreshShownInTree() {
     for (SceneObject* child : children) child->refreshShownInTree();
 }
 
+// Marking stops at an object already marked: everything under a marked
+// object is marked too, since the marks are cleared all at once.
+void SceneObject::markMoved() {
+    if (moved_) return;
+    moved_ = true;
+    world_->objectMoved(*this);
+    for (SceneObject* child : children_) child->markMoved();
+}
+
 void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     if (parent == parent_) return;
     const Vec3 position = transform_.position();
@@ -46,6 +55,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
         transform_.setPosition(position);
         transform_.setRotation(rotation);
     }
+    markMoved();
     refreshShownInTree();
 }
 

@@ -74,11 +74,17 @@ public:
     Component& attach(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // The object's pose, or one above it, changed since the physics last
+    // synced it (the world keeps the list).
+    bool hasMoved() const { return moved_; }
+
 private:
     friend class World;
     friend class Placer;
+    friend class Transform;
 
     void refreshShownInTree();
+    void markMoved();
 
     World* world_;
     ObjectHandle handle_;
@@ -89,6 +95,7 @@ private:
     bool live_ = false;  // false while the loader is still building the tree
     bool destroyPending_ = false;
     bool keptAlive_ = false;
+    bool moved_ = false;  // set with every object under it, cleared by the world
     Transform transform_{*this};
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;

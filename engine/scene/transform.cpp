@@ -6,6 +6,8 @@
 
 namespace engine {
 
+void Transform::changed() { owner_->markMoved(); }
+
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
     m *= glm::mat4_cast(localRotation_);
@@ -40,10 +42,12 @@ Vec3 Transform::lossyScale() const {
 void Transform::setPosition(const Vec3& worldPosition) {
     const SceneObject* parent = owner_->parent();
     localPosition_ = parent ? parent->transform().inverseTransformPoint(worldPosition) : worldPosition;
+    changed();
 }
 
 void Transform::setRotation(const Quat& worldRotation) {
     localRotation_ = glm::normalize(glm::inverse(parentRotation()) * worldRotation);
+    changed();
 }
 
 void Transform::translate(const Vec3& delta, Space space) {
@@ -54,7 +58,7 @@ void Transform::translate(const Vec3& delta, Space space) {
 void Transform::rotate(const Vec3& degrees, Space space) {
     const Quat turn = eulerDegrees(degrees);
     if (space == Space::Self) {
-        localRotation_ = glm::normalize(localRotation_ * turn);
+        setLocalRotation(localRotation_ * turn);
     } else {
         setRotation(turn * rotation());
     }
@@ -63,7 +67,7 @@ void Transform::rotate(const Vec3& degrees, Space space) {
 void Transform::rotate(const Vec3& axis, float degrees, Space space) {
     const Quat turn = angleAxisDegrees(degrees, axis);
     if (space == Space::Self) {
-        localRotation_ = glm::normalize(localRotation_ * turn);
+        setLocalRotation(localRotation_ * turn);
     } else {
         setRotation(turn * rotation());
     }

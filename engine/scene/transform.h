@@ -19,11 +19,23 @@ public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        changed();
+    }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        changed();
+    }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        changed();
+    }
     Vec3 localEulerAngles() const { return toEulerDegrees(localRotation_); }
-    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = eulerDegrees(degrees); }
+    void setLocalEulerAngles(const Vec3& degrees) {
+        localRotation_ = eulerDegrees(degrees);
+        changed();
+    }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -55,6 +67,8 @@ public:
     }
 
 private:
+    // Tells the owner its pose (and its children's) changed.
+    void changed();
     glm::mat4 parentToWorld() const;
     Quat parentRotation() const;
 

@@ -1,6 +1,7 @@
 #include "engine/world/world.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +80,14 @@ SceneObject* World::findIncludingHidden(std::string_view name) const {
     for (SceneObject* object : objects_)
         if (object->live_ && !object->isDestroyed() && object->name() == name) return object;
     return nullptr;
+}
+
+std::vector<ObjectHandle> World::takeMovedObjects() {
+    std::vector<ObjectHandle> moved;
+    moved.swap(moved_);
+    for (ObjectHandle handle : moved)
+        if (SceneObject* object = get(handle)) object->moved_ = false;
+    return moved;
 }
 
 void World::destroy(SceneObject& object) { markDestroyed(object); }
@@ -182,9 +191,17 @@ void World::runSceneStarts() {
 // --- steps -------------------------------------------------------------------
 
 void World::mergeNewComponents() {
-    for (Component* component : newComponents_)
-        stepOrder_.insert(std::upper_bound(stepOrder_.begin(), stepOrder_.end(), component, stepsBefore), component);
+    if (newComponents_.empty()) return;
+    std::sort(newComponents_.begin(), newComponents_.end(), stepsBefore);
+    for (std::vector<Component*>* order : stepLists()) {
+        const auto middle = order->insert(order->end(), newComponents_.begin(), newComponents_.end());
+        std::inplace_merge(order->begin(), middle, order->end(), stepsBefore);
+    }
     newComponents_.clear();
+}
+
+std::array<std::vector<Component*>*, 4> World::stepLists() {
+    return {&physicsOrder_, &frameOrder_, &afterFrameOrder_, &focusOrder_};
 }
 
 bool World::steps(const Component& component) const {
@@ -193,19 +210,26 @@ bool World::steps(const Component& component) const {
 }
 
 template <class Step>
-void World::runStep(Step step) {
+void World::runStep(std::vector<Component*>& order, Component::StepKind kind, Step step) {
     mergeNewComponents();
     inStep_ = true;
     // Components made during the step wait in newComponents_, and destroyed
     // ones stay until the flush, so the list does not change while walked.
-    for (std::size_t i = 0; i < stepOrder_.size(); ++i)
-        if (steps(*stepOrder_[i])) step(*stepOrder_[i]);
+    bool stepless = false;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Component& component = *order[i];
+        if (!steps(component)) continue;
+        step(component);
+        stepless = stepless || component.hasNoStep(kind);
+    }
     inStep_ = false;
+    // A class without this step never gains one: it leaves the list for good.
+    if (stepless) std::erase_if(order, [kind](const Component* c) { return c->hasNoStep(kind); });
 }
 
 void World::physicsStep() {
     runSceneStarts();
-    runStep([](Component& c) { c.onPhysicsStep(); });
+    runStep(physicsOrder_, Component::StepKind::Physics, [](Component& c) { c.onPhysicsStep(); });
     inStep_ = true;
     for (const auto& system : systems_) system->afterPhysicsStep(*this);
     inStep_ = false;
@@ -215,9 +239,9 @@ void World::physicsStep() {
 
 void World::frameSteps() {
     runSceneStarts();
-    runStep([](Component& c) { c.onFrame(); });
+    runStep(frameOrder_, Component::StepKind::Frame, [](Component& c) { c.onFrame(); });
     flushDestroyed();
-    runStep([](Component& c) { c.onAfterFrame(); });
+    runStep(afterFrameOrder_, Component::StepKind::AfterFrame, [](Component& c) { c.onAfterFrame(); });
     flushDestroyed();
     for (const auto& system : systems_) system->afterFrame(*this, time_.frameSeconds);
     flushDestroyed();
@@ -264,11 +288,7 @@ void World::tick(float frameSeconds) {
 
 void World::setFocus(bool focused) {
     focused_ = focused;
-    mergeNewComponents();
-    inStep_ = true;
-    for (std::size_t i = 0; i < stepOrder_.size(); ++i)
-        if (steps(*stepOrder_[i])) stepOrder_[i]->onFocusChange(focused);
-    inStep_ = false;
+    runStep(focusOrder_, Component::StepKind::Focus, [focused](Component& c) { c.onFocusChange(focused); });
     flushDestroyed();
 }
 
@@ -294,7 +314,7 @@ void World::flushDestroyed() {
                 if (component->created_) component->onDestroy();
         inStep_ = false;
         auto dead = [](const Component* c) { return c->object().isDestroyed(); };
-        std::erase_if(stepOrder_, dead);
+        for (std::vector<Component*>* order : stepLists()) std::erase_if(*order, dead);
         std::erase_if(newComponents_, dead);
         std::erase_if(startQueue_, dead);
         std::erase_if(waitingForEnable_, dead);
@@ -306,6 +326,8 @@ void World::flushDestroyed() {
             if (parent && !parent->destroyPending_) std::erase(parent->children_, object);
         }
         for (SceneObject* object : dying) deleteObject(*object);
+        // Without a physics to take them, handles of the dead would pile up.
+        std::erase_if(moved_, [this](ObjectHandle handle) { return !get(handle); });
     }
 }
 

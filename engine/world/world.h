@@ -3,6 +3,7 @@
 // runs the steps of every component in a fixed order each tick.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -94,6 +95,11 @@ public:
     // included (engine systems that gather scenery walk it).
     const std::vector<SceneObject*>& objects() const { return objects_; }
 
+    // Objects whose pose changed (moved themselves, or one above them did)
+    // since the last call, in the order they first changed; their marks are
+    // cleared. The physics takes them once per step to sync only what moved.
+    std::vector<ObjectHandle> takeMovedObjects();
+
     // --- scenes ---
     // Replaces the scene at once; use at a safe point (start-up, tools). Components
     // ask for scene changes through fadeToScene.
@@ -177,11 +183,13 @@ private:
     void shownChanged(SceneObject& object, bool nowShown);
     void queueStart(Component& component);
     void mergeNewComponents();
+    std::array<std::vector<Component*>*, 4> stepLists();
     template <class Step>
-    void runStep(Step step);
+    void runStep(std::vector<Component*>& order, Component::StepKind kind, Step step);
     bool steps(const Component& component) const;
     void physicsStep();
     void frameSteps();
+    void objectMoved(SceneObject& object) { moved_.push_back(object.handle()); }
     void markDestroyed(SceneObject& object);
     void flushDestroyed();
     void deleteObject(SceneObject& object);
@@ -203,10 +211,13 @@ private:
 
     GenerationalSlots<std::unique_ptr<SceneObject>> slots_;  // unique_ptr: objects are held by pointer
     std::vector<SceneObject*> objects_;        // live objects in creation order
-    std::vector<Component*> stepOrder_;        // created components by (start order, creation order)
+    // Created components by (start order, creation order), one list per
+    // kind of step; a component whose class has no such step leaves it.
+    std::vector<Component*> physicsOrder_, frameOrder_, afterFrameOrder_, focusOrder_;
     std::vector<Component*> newComponents_;    // created since the last step began
     std::vector<Component*> startQueue_;
     std::vector<Component*> waitingForEnable_;  // due to start once enabled
+    std::vector<ObjectHandle> moved_;           // marked moved since the physics last took them
     std::uint64_t nextSequence_ = 1;
     bool destroyPending_ = false;
 

@@ -7,6 +7,7 @@
 #include "engine/internal_only.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct PhysicsBody {
     Pose lastPose;  // the object's pose as last synced from or written to its transform
     Vec3 velocityBeforeStep{0.0f};
     int stillSteps = 0;
+    bool settling = false;          // moved and not yet put back to sleep (in the scene's settling list)
+    std::int64_t syncedAtStep = -1;  // the scene's step count when its object was last synced as moved
     BodySettings settings;
     std::size_t index = 0;  // in the scene's list
 

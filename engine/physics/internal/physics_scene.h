@@ -62,6 +62,8 @@ private:
     // physics_step.cpp
     void watchToggles();
     void syncFromTransforms();
+    void syncMoved();
+    void settleStill();
     void syncPlaced(PhysicsBody& body);
     void syncDynamic(PhysicsBody& body);
     void settle(PhysicsBody& body);
@@ -72,6 +74,13 @@ private:
     World& world_;
     BulletScene bullet_;  // declared before the bodies: they leave it before it goes
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    // The bodies a step visits whether or not their objects moved; scenery
+    // and sleeping bodies that nothing moves cost nothing per step.
+    std::vector<PhysicsBody*> dynamic_;       // forces and settings are read every step
+    std::vector<PhysicsBody*> movers_;        // pushed out of what moved into them
+    std::vector<PhysicsBody*> kinematicParts_;  // kinematic rigid bodies drop their forces
+    std::vector<PhysicsBody*> settling_;      // moved kinematic bodies waiting to sleep again
+    std::int64_t stepCount_ = 0;
     std::unordered_map<const SceneObject*, std::vector<PhysicsBody*>> byObject_;
     std::vector<ObjectRef> dirty_;     // objects whose bodies are to be rebuilt
     std::vector<Watched> disabled_;    // shown colliders left out while disabled
