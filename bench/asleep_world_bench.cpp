@@ -22,7 +22,7 @@
 #include "engine/physics/internal/physics_system.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/mesh.h"
+#include "engine/render/render.h"
 #include "engine/world/world.h"
 #include "tests/support/temp_dir.h"
 
