@@ -57,14 +57,17 @@ void BM_LoadLargestStageScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLargestStageScene)->Unit(benchmark::kMillisecond);
 
-// The stage loader's own step: the parsed template placed at the origin.
+// The stage loader's own step: the template placed at the origin, read and
+// parsed first (range 1) or already parsed (range 0).
 void BM_PlaceLargestStage(benchmark::State& state) {
     testing_support::TempDir data;
     LargestStage largest;
     auto world = stageWorld(data, largest);
     loadStage(*world, 0);
     const std::string name = "S" + std::to_string(largest.stage);
+    const bool parse = state.range(0) == 1;
     for (auto _ : state) {
+        if (parse) world->releaseUnusedResources();
         engine::SceneObject& placed = world->place(name, engine::Vec3(0, 0, 0), engine::kIdentityRotation);
         state.PauseTiming();
         world->destroy(placed);
@@ -73,6 +76,6 @@ void BM_PlaceLargestStage(benchmark::State& state) {
     }
     report(state, largest);
 }
-BENCHMARK(BM_PlaceLargestStage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceLargestStage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
