@@ -20,7 +20,6 @@
 #include "app/pawdo/render_hook.h"
 #include "app/pawdo/window.h"
 #include "app/sim/autopilot.h"
-#include "engine/render/gl/gl_api.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/save/save.h"
 #include "engine/world/time.h"
@@ -98,7 +97,7 @@ public:
 
     void render(engine::World& world) override {
         RenderHook::render(world);
-        glFinish();
+        engine::GlRenderer::finish();
         SDL_PumpEvents();
         const Clock::time_point now = Clock::now();
         if (recording_) frames_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
@@ -152,7 +151,7 @@ int runBench(const Options& options) {
     world->loadScene(game::scenes::First);
     world->runSceneStarts();
     world->tick(engine::Time::kPhysicsStep);
-    glFinish();
+    engine::GlRenderer::finish();
     emit({{"figure", "cold start to first home frame"}, {"ms", secondsSinceProcessStart() * 1000.0},
           {"context", engine::GlRenderer::contextDescription()}});
 

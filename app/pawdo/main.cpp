@@ -12,8 +12,7 @@
 #include "app/pawdo/script_run.h"
 #include "app/pawdo/window.h"
 #include "engine/content/content_error.h"
-#include "engine/render/gl/font_library.h"
-#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_renderer.h"
 
 namespace {
 

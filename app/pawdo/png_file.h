@@ -1,6 +1,6 @@
-// PNG files without a compression library: images are written with stored
-// (uncompressed) deflate blocks, which every PNG reader accepts, and read
-// back when they were written that way (the screenshot checks read ours).
+// PNG files through libpng: screenshots are written compressed, and any PNG
+// (any colour type, bit depth, filter or interlacing) reads back as 8-bit
+// RGBA, so frame checks work on pictures from any tool.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +18,9 @@ struct RgbaImage {
     const std::uint8_t* at(int x, int y) const { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
 };
 
-// Throws std::runtime_error naming the file when it cannot be written.
+// Throws std::runtime_error naming the file and the cause when it cannot be written.
 void writePng(const std::filesystem::path& file, const RgbaImage& image);
-// Reads an 8-bit RGBA PNG of stored deflate blocks; throws std::runtime_error otherwise.
+// Throws std::runtime_error naming the file and the cause when it is not a readable PNG.
 RgbaImage readPng(const std::filesystem::path& file);
 
 }  // namespace desktop

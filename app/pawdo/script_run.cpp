@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "app/pawdo/app_paths.h"
 #include "app/pawdo/frame_report.h"
@@ -16,7 +17,6 @@
 #include "app/sim/commands.h"
 #include "app/sim/runner.h"
 #include "app/sim/session.h"
-#include "engine/render/gl/gl_api.h"
 #include "engine/render/gl/gl_renderer.h"
 
 namespace desktop {
@@ -24,6 +24,8 @@ namespace desktop {
 namespace {
 
 constexpr int kPictureFailed = 3;
+
+RgbaImage imageOf(engine::FramePixels frame) { return {frame.width, frame.height, std::move(frame.rgba)}; }
 
 // The window stays responsive while the script runs; what the player does
 // to it does not change the script.
@@ -39,9 +41,8 @@ int savePicture(const Options& options, Window& window, engine::GlRenderer& rend
         return kPictureFailed;
     }
     renderer.draw(session.world(), window.drawablePixels());
-    glFinish();
     try {
-        if (options.screenshot) writePng(*options.screenshot, window.readPixels());
+        if (options.screenshot) writePng(*options.screenshot, imageOf(renderer.readFrame()));
         if (options.frameReport) writeFrameReport(*options.frameReport, frameReport(renderer, session.world()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pawdo: %s\n", e.what());

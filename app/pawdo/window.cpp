@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/render/gl/gl_api.h"
+#include "engine/render/gl/gl_renderer.h"
 
 namespace desktop {
 
@@ -20,9 +19,9 @@ bool isInvisibleDriver(const char* driver) {
 }
 
 void requireGles3() {
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    if (!version || std::strncmp(version, "OpenGL ES 3", 11) != 0)
-        throw WindowError(std::string("no OpenGL ES 3.0: the context reports \"") + (version ? version : "nothing") +
+    const std::string version = engine::GlRenderer::contextVersion();
+    if (version.rfind("OpenGL ES 3", 0) != 0)
+        throw WindowError("no OpenGL ES 3.0: the context reports \"" + (version.empty() ? "nothing" : version) +
                           "\" (install Mesa: libgl1-mesa-dri, libegl-mesa0, libgles2)");
 }
 
@@ -110,23 +109,6 @@ int Window::refreshRate() const {
     const int display = SDL_GetWindowDisplayIndex(window_);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
     return 60;
-}
-
-RgbaImage Window::readPixels() const {
-    const engine::Vec2 size = drawablePixels();
-    RgbaImage image;
-    image.width = static_cast<int>(size.x);
-    image.height = static_cast<int>(size.y);
-    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
-    image.pixels.resize(bottomUp.size());
-    for (int y = 0; y < image.height; ++y)
-        std::copy_n(bottomUp.data() + row * static_cast<std::size_t>(image.height - 1 - y), row,
-                    image.pixels.data() + row * static_cast<std::size_t>(y));
-    for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;  // a screenshot is opaque
-    return image;
 }
 
 std::uint32_t Window::id() const { return SDL_GetWindowID(window_); }

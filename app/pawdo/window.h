@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/pawdo/png_file.h"
 #include "engine/math/math.h"
 
 struct SDL_Window;
@@ -44,8 +43,6 @@ public:
     // The display's refresh rate, 60 when it does not say.
     int refreshRate() const;
     bool hasVsync() const { return vsync_; }
-    // The last drawn frame, read back before it is swapped away.
-    RgbaImage readPixels() const;
     std::uint32_t id() const;
 
 private:

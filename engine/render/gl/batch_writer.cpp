@@ -1,4 +1,4 @@
-#include "engine/render/gl/batch_writer.h"
+#include "engine/render/gl/internal/batch_writer.h"
 
 #include <utility>
 

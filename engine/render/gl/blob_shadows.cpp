@@ -1,4 +1,4 @@
-#include "engine/render/gl/blob_shadows.h"
+#include "engine/render/gl/internal/blob_shadows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/gl/camera_view.h"
+#include "engine/render/gl/internal/camera_view.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

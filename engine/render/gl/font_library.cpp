@@ -1,4 +1,4 @@
-#include "engine/render/gl/font_library.h"
+#include "engine/render/gl/internal/font_library.h"
 
 #include <SDL_ttf.h>
 

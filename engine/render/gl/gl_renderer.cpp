@@ -2,13 +2,21 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/render/gl/gl_api.h"
-#include "engine/render/gl/gl_program.h"
-#include "engine/render/gl/gl_stream.h"
-#include "engine/render/gl/glyph_atlas.h"
-#include "engine/render/gl/service_overlays.h"
-#include "engine/render/gl/shaders.h"
-#include "engine/render/gl/ui_batch.h"
+#include <algorithm>
+
+#include "engine/render/gl/internal/camera_view.h"
+#include "engine/render/gl/internal/font_library.h"
+#include "engine/render/gl/internal/gl_api.h"
+#include "engine/render/gl/internal/gl_program.h"
+#include "engine/render/gl/internal/gl_stream.h"
+#include "engine/render/gl/internal/glyph_atlas.h"
+#include "engine/render/gl/internal/primitives.h"
+#include "engine/render/gl/internal/scene_gather.h"
+#include "engine/render/gl/internal/service_overlays.h"
+#include "engine/render/gl/internal/shaders.h"
+#include "engine/render/gl/internal/sky.h"
+#include "engine/render/gl/internal/ui_batch.h"
+#include "engine/render/gl/internal/ui_painter.h"
 #include "engine/world/world.h"
 
 namespace engine {
@@ -22,20 +30,20 @@ void setMat4(const GlProgram& p, const char* name, const glm::mat4& m) {
     glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, glm::value_ptr(m));
 }
 
-std::unique_ptr<GlStream> sceneStream() {
+std::unique_ptr<GlStream> makeSceneStream() {
     return std::make_unique<GlStream>(sizeof(SceneVertex), std::initializer_list<VertexAttribute>{
         {0, 3, GL_FLOAT, false, offsetof(SceneVertex, position)},
         {1, 3, GL_FLOAT, false, offsetof(SceneVertex, normal)},
         {2, 4, GL_UNSIGNED_BYTE, true, offsetof(SceneVertex, colour)}});
 }
 
-std::unique_ptr<GlStream> shadowStream() {
+std::unique_ptr<GlStream> makeShadowStream() {
     return std::make_unique<GlStream>(sizeof(ShadowVertex), std::initializer_list<VertexAttribute>{
         {0, 3, GL_FLOAT, false, offsetof(ShadowVertex, position)},
         {1, 3, GL_FLOAT, false, offsetof(ShadowVertex, shape)}});
 }
 
-std::unique_ptr<GlStream> uiStream() {
+std::unique_ptr<GlStream> makeUiStream() {
     return std::make_unique<GlStream>(sizeof(UiVertex), std::initializer_list<VertexAttribute>{
         {0, 2, GL_FLOAT, false, offsetof(UiVertex, position)},
         {1, 2, GL_FLOAT, false, offsetof(UiVertex, uv)},
@@ -49,23 +57,45 @@ Vec3 rgb(const Colour& c) { return {c.r, c.g, c.b}; }
 
 }  // namespace
 
-GlRenderer::GlRenderer(RendererSettings settings) : settings_(std::move(settings)), gatherer_(primitives_) {
-    sceneProgram_ = std::make_unique<GlProgram>("scene", shaders::kSceneVertex, shaders::kSceneFragment);
-    skyProgram_ = std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
-    shadowProgram_ = std::make_unique<GlProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
-    uiProgram_ = std::make_unique<GlProgram>("ui", shaders::kUiVertex, shaders::kUiFragment);
-    opaqueStream_ = sceneStream();
-    transparentStream_ = sceneStream();
-    shadowStream_ = shadowStream();
-    uiStream_ = uiStream();
-    glGenVertexArrays(1, &emptyVertexArray_);
-    fonts_ = std::make_unique<FontLibrary>(settings_.fonts);
-    atlas_ = std::make_unique<GlyphAtlas>();
-    uiBatch_ = std::make_unique<UiBatch>();
-    painter_ = std::make_unique<UiPainter>(*fonts_, *atlas_, *uiBatch_);
-}
+struct GlRenderer::Gpu {
+    GlProgram sceneProgram{"scene", shaders::kSceneVertex, shaders::kSceneFragment};
+    GlProgram skyProgram{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
+    GlProgram shadowProgram{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
+    GlProgram uiProgram{"ui", shaders::kUiVertex, shaders::kUiFragment};
+    std::unique_ptr<GlStream> opaqueStream = makeSceneStream();
+    std::unique_ptr<GlStream> transparentStream = makeSceneStream();
+    std::unique_ptr<GlStream> shadowStream = makeShadowStream();
+    std::unique_ptr<GlStream> uiStream = makeUiStream();
+    GLuint emptyVertexArray = 0;
 
-GlRenderer::~GlRenderer() { glDeleteVertexArrays(1, &emptyVertexArray_); }
+    Gpu() { glGenVertexArrays(1, &emptyVertexArray); }
+    ~Gpu() { glDeleteVertexArrays(1, &emptyVertexArray); }
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+};
+
+struct GlRenderer::Scene {
+    PrimitiveSet primitives;
+    SceneGatherer gatherer{primitives};
+    SceneFrame frame;
+};
+
+struct GlRenderer::Ui {
+    FontLibrary fonts;
+    GlyphAtlas atlas;
+    UiBatch batch;
+    UiPainter painter{fonts, atlas, batch};
+
+    explicit Ui(const FontFiles& files) : fonts(files) {}
+};
+
+GlRenderer::GlRenderer(RendererSettings settings)
+    : settings_(std::move(settings)),
+      gpu_(std::make_unique<Gpu>()),
+      scene_(std::make_unique<Scene>()),
+      ui_(std::make_unique<Ui>(settings_.fonts)) {}
+
+GlRenderer::~GlRenderer() = default;
 
 std::string GlRenderer::contextDescription() {
     auto text = [](GLenum name) {
@@ -73,6 +103,33 @@ std::string GlRenderer::contextDescription() {
         return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
     };
     return text(GL_VERSION) + " on " + text(GL_RENDERER);
+}
+
+std::string GlRenderer::contextVersion() {
+    const GLubyte* version = glGetString(GL_VERSION);
+    return version ? std::string(reinterpret_cast<const char*>(version)) : std::string();
+}
+
+void GlRenderer::finish() { glFinish(); }
+
+bool GlRenderer::groundBelow(const Vec3& from, Vec3& hit) const {
+    return scene_->frame.shadows.groundBelow(from, nullptr, hit);
+}
+
+FramePixels GlRenderer::readFrame() const {
+    FramePixels frame;
+    frame.width = static_cast<int>(facts_.windowSize.x);
+    frame.height = static_cast<int>(facts_.windowSize.y);
+    const std::size_t row = static_cast<std::size_t>(frame.width) * 4;
+    std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(frame.height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    frame.rgba.resize(bottomUp.size());
+    for (int y = 0; y < frame.height; ++y)
+        std::copy_n(bottomUp.data() + row * static_cast<std::size_t>(frame.height - 1 - y), row,
+                    frame.rgba.data() + row * static_cast<std::size_t>(y));
+    for (std::size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = 255;  // a screenshot is opaque
+    return frame;
 }
 
 void GlRenderer::draw(World& world, Vec2 size) {
@@ -100,27 +157,28 @@ void GlRenderer::drawSky(const CameraView& view, const SkyBands& bands) {
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    const GlProgram& p = *skyProgram_;
+    const GlProgram& p = gpu_->skyProgram;
     p.use();
     setMat4(p, "u_inverseViewProjection", glm::inverse(view.viewProjection));
     setVec3(p, "u_cameraPosition", view.position);
     setVec3(p, "u_zenith", bands.zenith);
     setVec3(p, "u_horizon", bands.horizon);
     setVec3(p, "u_below", bands.below);
-    glBindVertexArray(emptyVertexArray_);
+    glBindVertexArray(gpu_->emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     ++facts_.drawCalls;
 }
 
 void GlRenderer::drawScene(World& world, const CameraView& view, const SkyLook& look) {
-    gatherer_.gather(world, scene_);
-    facts_.models = scene_.models;
-    facts_.meshCount = scene_.meshCount;
-    facts_.sceneVertices = scene_.opaque.size() + scene_.transparent.size();
+    SceneFrame& frame = scene_->frame;
+    scene_->gatherer.gather(world, frame);
+    facts_.models = frame.models;
+    facts_.meshCount = frame.meshCount;
+    facts_.sceneVertices = frame.opaque.size() + frame.transparent.size();
     const RenderSettings& settings = world.renderSettings();
 
-    const GlProgram& p = *sceneProgram_;
+    const GlProgram& p = gpu_->sceneProgram;
     p.use();
     setMat4(p, "u_viewProjection", view.viewProjection);
     setVec3(p, "u_lightDirection", look.lightDirection);
@@ -140,7 +198,7 @@ void GlRenderer::drawScene(World& world, const CameraView& view, const SkyLook& 
     // Triangles face out counter-clockwise in the engine's left-handed
     // space, which the screen sees clockwise.
     glFrontFace(GL_CW);
-    facts_.drawCalls += opaqueStream_->draw(scene_.opaque);
+    facts_.drawCalls += gpu_->opaqueStream->draw(frame.opaque);
     drawSky(view, facts_.sky);
 
     glDepthMask(GL_FALSE);
@@ -149,21 +207,21 @@ void GlRenderer::drawScene(World& world, const CameraView& view, const SkyLook& 
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2, -2);
-    shadowProgram_->use();
-    setMat4(*shadowProgram_, "u_viewProjection", view.viewProjection);
-    facts_.drawCalls += shadowStream_->draw(scene_.shadows.build());
+    gpu_->shadowProgram.use();
+    setMat4(gpu_->shadowProgram, "u_viewProjection", view.viewProjection);
+    facts_.drawCalls += gpu_->shadowStream->draw(frame.shadows.build());
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     p.use();
     glEnable(GL_CULL_FACE);
-    facts_.drawCalls += transparentStream_->draw(scene_.transparent);
+    facts_.drawCalls += gpu_->transparentStream->draw(frame.transparent);
     glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::paintUi(World& world, Vec2 size) {
-    uiBatch_->clear();
+    ui_->batch.clear();
     facts_.texts.clear();
-    UiPainter& painter = *painter_;
+    UiPainter& painter = ui_->painter;
     painter.begin(size);
     painter.paintWorldUi(world, &facts_.texts);
     if (pointerStick_) painter.paintStick(*pointerStick_);
@@ -179,25 +237,25 @@ void GlRenderer::paintUi(World& world, Vec2 size) {
 
 void GlRenderer::drawUi(World& world, Vec2 size) {
     paintUi(world, size);
-    if (painter_->needsRepaint()) {
+    if (ui_->painter.needsRepaint()) {
         // The atlas filled up: start it afresh and lay this frame's text out again.
-        atlas_->clear();
-        atlas_->resetFilledUp();
+        ui_->atlas.clear();
+        ui_->atlas.resetFilledUp();
         paintUi(world, size);
-        atlas_->resetFilledUp();
+        ui_->atlas.resetFilledUp();
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    const GlProgram& p = *uiProgram_;
+    const GlProgram& p = gpu_->uiProgram;
     p.use();
     glUniform2f(p.uniform("u_viewport"), size.x, size.y);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, atlas_->texture());
+    glBindTexture(GL_TEXTURE_2D, ui_->atlas.texture());
     glUniform1i(p.uniform("u_atlas"), 0);
-    facts_.uiVertices = uiBatch_->vertices().size();
-    facts_.drawCalls += uiStream_->draw(uiBatch_->vertices());
+    facts_.uiVertices = ui_->batch.vertices().size();
+    facts_.drawCalls += gpu_->uiStream->draw(ui_->batch.vertices());
     glDisable(GL_BLEND);
 }
 

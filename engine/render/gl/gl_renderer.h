@@ -1,30 +1,47 @@
-// The OpenGL ES 3.0 renderer: draws one frame of a world into the GL
-// context that is current: the sky gradient, the lit and fogged scene
-// batches, blob shadows, then the UI, the scene fade and the stand-ins for
-// platform screens (advert, review dialog) in one UI batch. A frame costs
-// a handful of draw calls whatever the stage holds. The desktop build owns
-// one renderer for its window and plugs it into each world's render hook.
+// The OpenGL ES 3.0 renderer, the face of the GL backend: draws one frame
+// of a world into the GL context that is current: the sky gradient, the
+// lit and fogged scene batches (shapes and the models of the world's model
+// registry), blob shadows, then the UI, the scene fade and the stand-ins
+// for platform screens (advert, review dialog) in one UI batch. A frame
+// costs a handful of draw calls whatever the stage holds. The desktop build
+// owns one renderer for its window and plugs it into each world's render
+// hook. Only the desktop game links it: headless programs never need GL.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "engine/math/math.h"
-#include "engine/render/gl/camera_view.h"
-#include "engine/render/gl/font_library.h"
-#include "engine/render/gl/scene_gather.h"
-#include "engine/render/gl/sky.h"
-#include "engine/render/gl/ui_painter.h"
+#include "engine/render/gl/frame_facts.h"
 
 namespace engine {
 
 class World;
-class GlProgram;
-class GlStream;
-class GlyphAtlas;
-class UiBatch;
+struct SkyLook;
+
+// A shader that does not build, or a context that cannot do what the renderer needs.
+struct GlError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A font file that cannot be opened (the message names it and its package).
+struct FontError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The two faces texts are drawn with: a bold friendly Latin font, and the
+// built-in font ("Arial.ttf", which Japanese texts switch to).
+struct FontFiles {
+    std::filesystem::path latin;    // a TrueType file
+    std::filesystem::path builtIn;  // a TrueType collection, face 0
+};
+
+// The Debian packages' files (fonts-dejavu-core, fonts-noto-cjk).
+FontFiles defaultFontFiles();
 
 struct RendererSettings {
     FontFiles fonts = defaultFontFiles();
@@ -32,17 +49,12 @@ struct RendererSettings {
     float fogEnd = 120;    // and where it is complete
 };
 
-// What the last frame showed, for screenshots' checks and benchmarks.
-struct FrameFacts {
-    Vec2 windowSize{0, 0};
-    CameraView camera;
-    SkyBands sky;
-    std::vector<PlacedModel> models;
-    std::vector<DrawnText> texts;
-    int drawCalls = 0;
-    int meshCount = 0;
-    std::size_t sceneVertices = 0;
-    std::size_t uiVertices = 0;
+// An on-screen stick in canvas units.
+struct StickDrawing {
+    Vec2 base{0, 0};
+    Vec2 knobOffset{0, 0};
+    float radius = 150;
+    bool held = false;
 };
 
 class GlRenderer {
@@ -61,34 +73,31 @@ public:
     void setNotice(std::string text) { notice_ = std::move(text); }
     const FrameFacts& lastFrame() const { return facts_; }
     // The highest drawn ground straight below a point, as of the last frame.
-    bool groundBelow(const Vec3& from, Vec3& hit) const { return scene_.shadows.groundBelow(from, nullptr, hit); }
+    bool groundBelow(const Vec3& from, Vec3& hit) const;
+    // The last drawn frame as it is in the framebuffer (before it is shown).
+    FramePixels readFrame() const;
+    // Waits until the GL has drawn everything asked of it (for timing frames).
+    static void finish();
 
+    // The current context's version text ("OpenGL ES 3.2 Mesa ..."), "" without one.
+    static std::string contextVersion();
     // "OpenGL ES 3.2 Mesa ... on llvmpipe" for messages and benchmarks.
     static std::string contextDescription();
 
 private:
+    struct Gpu;
+    struct Ui;
+    struct Scene;
+
     void drawSky(const CameraView& view, const SkyBands& bands);
     void drawScene(World& world, const CameraView& view, const SkyLook& look);
     void drawUi(World& world, Vec2 size);
     void paintUi(World& world, Vec2 size);
 
     RendererSettings settings_;
-    PrimitiveSet primitives_;
-    SceneGatherer gatherer_;
-    SceneFrame scene_;
-    std::unique_ptr<GlProgram> sceneProgram_;
-    std::unique_ptr<GlProgram> skyProgram_;
-    std::unique_ptr<GlProgram> shadowProgram_;
-    std::unique_ptr<GlProgram> uiProgram_;
-    std::unique_ptr<GlStream> opaqueStream_;
-    std::unique_ptr<GlStream> transparentStream_;
-    std::unique_ptr<GlStream> shadowStream_;
-    std::unique_ptr<GlStream> uiStream_;
-    unsigned emptyVertexArray_ = 0;
-    std::unique_ptr<FontLibrary> fonts_;
-    std::unique_ptr<GlyphAtlas> atlas_;
-    std::unique_ptr<UiBatch> uiBatch_;
-    std::unique_ptr<UiPainter> painter_;
+    std::unique_ptr<Gpu> gpu_;      // shader programs and vertex streams
+    std::unique_ptr<Scene> scene_;  // primitives, the gatherer and this frame's batches
+    std::unique_ptr<Ui> ui_;        // fonts, the glyph atlas, the UI batch and its painter
     std::optional<StickDrawing> pointerStick_;
     std::string notice_;
     FrameFacts facts_;

@@ -1,4 +1,4 @@
-#include "engine/render/gl/model_animations.h"
+#include "engine/render/gl/internal/model_animations.h"
 
 #include <algorithm>
 

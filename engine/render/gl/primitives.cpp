@@ -1,4 +1,4 @@
-#include "engine/render/gl/primitives.h"
+#include "engine/render/gl/internal/primitives.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,9 +1,9 @@
-#include "engine/render/gl/scene_gather.h"
+#include "engine/render/gl/internal/scene_gather.h"
 
 #include <algorithm>
 
 #include "engine/physics/rigid_body.h"
-#include "engine/render/gl/batch_writer.h"
+#include "engine/render/gl/internal/batch_writer.h"
 #include "engine/render/render.h"
 #include "engine/world/world.h"
 

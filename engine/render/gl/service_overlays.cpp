@@ -1,11 +1,11 @@
-#include "engine/render/gl/service_overlays.h"
+#include "engine/render/gl/internal/service_overlays.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/render/render.h"
-#include "engine/render/gl/ui_painter.h"
+#include "engine/render/gl/internal/ui_painter.h"
 #include "engine/services/ads/ad_simulator.h"
 #include "engine/services/review/review_stand_in.h"
 #include "engine/world/world.h"

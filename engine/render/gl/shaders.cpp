@@ -1,4 +1,4 @@
-#include "engine/render/gl/shaders.h"
+#include "engine/render/gl/internal/shaders.h"
 
 namespace engine::shaders {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/sky.h"
+#include "engine/render/gl/internal/sky.h"
 
 #include <algorithm>
 #include <cmath>

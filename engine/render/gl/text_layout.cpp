@@ -1,4 +1,4 @@
-#include "engine/render/gl/text_layout.h"
+#include "engine/render/gl/internal/text_layout.h"
 
 #include <SDL_ttf.h>
 

@@ -1,8 +1,8 @@
-#include "engine/render/gl/ui_batch.h"
+#include "engine/render/gl/internal/ui_batch.h"
 
 #include <algorithm>
 
-#include "engine/render/gl/scene_vertex.h"
+#include "engine/render/gl/internal/scene_vertex.h"
 
 namespace engine {
 

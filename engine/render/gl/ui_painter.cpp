@@ -1,4 +1,4 @@
-#include "engine/render/gl/ui_painter.h"
+#include "engine/render/gl/internal/ui_painter.h"
 
 #include <algorithm>
 

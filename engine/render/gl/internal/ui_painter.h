@@ -7,13 +7,17 @@
 // fade, the advert, the review dialog) paint through the same calls.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/render/gl/text_layout.h"
-#include "engine/render/gl/ui_batch.h"
+#include "engine/render/gl/frame_facts.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/gl/internal/text_layout.h"
+#include "engine/render/gl/internal/ui_batch.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 
@@ -24,23 +28,6 @@ class SceneObject;
 class UiImage;
 class UiText;
 class UiTouchStick;
-
-// A text as it was drawn, for checks of a frame.
-struct DrawnText {
-    std::string objectName;
-    std::string text;
-    PixelBox box;
-    PixelBox ink;
-    Colour colour;
-};
-
-// An on-screen stick in canvas units.
-struct StickDrawing {
-    Vec2 base{0, 0};
-    Vec2 knobOffset{0, 0};
-    float radius = 150;
-    bool held = false;
-};
 
 struct TextStyle {
     float fontSize = 40;  // canvas units from line to line

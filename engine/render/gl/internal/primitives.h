@@ -4,6 +4,8 @@
 // ones faceted, which gives the low-poly look.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <array>
 #include <cstddef>
 #include <vector>

@@ -3,6 +3,8 @@
 // plane and cylinder meshes), fainter and wider the higher the caster is.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <vector>
 
 #include <glm/mat4x4.hpp>

@@ -3,16 +3,15 @@
 // the driver's log, so a broken shader names itself.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <stdexcept>
 #include <string>
 
-#include "engine/render/gl/gl_api.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/gl/internal/gl_api.h"
 
 namespace engine {
-
-struct GlError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 class GlProgram {
 public:

@@ -2,11 +2,13 @@
 // built anew on the CPU each frame and drawn with one call each.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <vector>
 
-#include "engine/render/gl/gl_api.h"
+#include "engine/render/gl/internal/gl_api.h"
 
 namespace engine {
 

@@ -5,9 +5,12 @@
 // checks of a drawn frame use.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <string_view>
 
 #include "engine/math/math.h"
+#include "engine/render/gl/frame_facts.h"
 #include "engine/render/render.h"
 
 namespace engine {
@@ -24,16 +27,7 @@ struct SkyLook {
 
 SkyLook skyLookFor(std::string_view skybox);
 
-// The horizon and below-horizon colours after fog: with fog on, the far
-// ground and the bottom of the sky melt into the fog colour.
-struct SkyBands {
-    Vec3 zenith;
-    Vec3 horizon;
-    Vec3 below;
-};
+// The sky's bands (frame_facts.h) after the scene's fog.
 SkyBands skyBands(const SkyLook& look, const RenderSettings& settings);
-
-// The sky's colour seen along a direction (normalised, world space).
-Vec3 skyColour(const SkyBands& bands, const Vec3& direction);
 
 }  // namespace engine

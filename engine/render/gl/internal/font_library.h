@@ -5,29 +5,19 @@
 // taken from the other, so no text shows empty boxes.
 #pragma once
 
-#include <filesystem>
+#include "engine/internal_only.h"
+
 #include <map>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
+
+#include "engine/render/gl/gl_renderer.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-struct FontError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 enum class FontFace { Latin = 0, BuiltIn = 1 };
-
-struct FontFiles {
-    std::filesystem::path latin;    // a TrueType file
-    std::filesystem::path builtIn;  // a TrueType collection, face 0
-};
-
-// The Debian packages' files (fonts-dejavu-core, fonts-noto-cjk).
-FontFiles defaultFontFiles();
 
 class FontLibrary {
 public:

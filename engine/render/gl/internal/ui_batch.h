@@ -5,6 +5,8 @@
 // not break the batch.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,18 +14,9 @@
 #include <glm/vec4.hpp>
 
 #include "engine/math/math.h"
+#include "engine/render/gl/frame_facts.h"
 
 namespace engine {
-
-// Window pixels, origin top-left, y down.
-struct PixelBox {
-    Vec2 min{0, 0};
-    Vec2 max{0, 0};
-
-    Vec2 size() const { return max - min; }
-    Vec2 centre() const { return (min + max) * 0.5f; }
-    bool empty() const { return max.x <= min.x || max.y <= min.y; }
-};
 
 struct UiVertex {
     Vec2 position;

@@ -6,12 +6,14 @@
 // scaled to the exact one.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <string_view>
 #include <vector>
 
-#include "engine/render/gl/font_library.h"
-#include "engine/render/gl/glyph_atlas.h"
-#include "engine/render/gl/ui_batch.h"
+#include "engine/render/gl/internal/font_library.h"
+#include "engine/render/gl/internal/glyph_atlas.h"
+#include "engine/render/gl/internal/ui_batch.h"
 #include "engine/ui/ui_choices.h"
 
 namespace engine {

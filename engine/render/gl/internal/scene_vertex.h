@@ -3,6 +3,8 @@
 // CPU into a few big batches, so a stage costs a handful of draw calls.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstdint>
 #include <vector>
 

@@ -3,6 +3,8 @@
 // the UI (shapes by signed distance, and glyphs from the text atlas).
 #pragma once
 
+#include "engine/internal_only.h"
+
 namespace engine::shaders {
 
 extern const char* const kSceneVertex;

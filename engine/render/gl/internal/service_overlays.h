@@ -4,9 +4,11 @@
 // the app's short notices, over everything.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <string>
 
-#include "engine/render/gl/ui_painter.h"
+#include "engine/render/gl/internal/ui_painter.h"
 
 namespace engine {
 

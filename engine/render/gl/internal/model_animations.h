@@ -5,6 +5,8 @@
 // Models that left the screen are forgotten.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>

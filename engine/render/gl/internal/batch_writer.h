@@ -4,11 +4,13 @@
 // reads as "emissive".
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <glm/mat4x4.hpp>
 
-#include "engine/render/gl/primitives.h"
+#include "engine/render/gl/internal/primitives.h"
 #include "engine/render/models.h"
-#include "engine/render/gl/scene_vertex.h"
+#include "engine/render/gl/internal/scene_vertex.h"
 
 namespace engine {
 

@@ -6,16 +6,19 @@
 // a drawn frame).
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <set>
 #include <string>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/render/gl/blob_shadows.h"
-#include "engine/render/gl/primitives.h"
-#include "engine/render/gl/scene_vertex.h"
-#include "engine/render/gl/model_animations.h"
+#include "engine/render/gl/frame_facts.h"
+#include "engine/render/gl/internal/blob_shadows.h"
+#include "engine/render/gl/internal/primitives.h"
+#include "engine/render/gl/internal/scene_vertex.h"
+#include "engine/render/gl/internal/model_animations.h"
 #include "engine/render/models.h"
 
 namespace engine {
@@ -23,12 +26,6 @@ namespace engine {
 class Mesh;
 class World;
 class BatchWriter;
-
-struct PlacedModel {
-    std::string objectName;
-    std::string model;
-    glm::mat4 unitBoxToWorld;  // the model's bounds as a unit box
-};
 
 struct SceneFrame {
     SceneBatch opaque;

@@ -4,12 +4,14 @@
 // emptied and the frame's text is laid out again.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstdint>
 #include <unordered_map>
 
 #include "engine/math/math.h"
-#include "engine/render/gl/font_library.h"
-#include "engine/render/gl/gl_api.h"
+#include "engine/render/gl/internal/font_library.h"
+#include "engine/render/gl/internal/gl_api.h"
 
 namespace engine {
 
