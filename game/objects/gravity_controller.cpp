@@ -5,9 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/world/world.h"
 #include "game/stage/move_input_guard.h"
-#include "game/stage/results_panel.h"
-#include "game/stage/stage_colours.h"
-#include "game/stage/stamina_display.h"
+#include "game/stage/screen_lookups.h"
 #include "game/stage/wolf_run.h"
 
 namespace game {
@@ -45,40 +43,14 @@ void GravityController::onSceneStart() {
     hideOfferPanels();
     jump = 0;
     findBallAndWolf();
-    if (!object().getComponent<engine::RigidBody>())
-        world().log().write("GravityController on \"" + object().name() + "\": no rigid body to push");
+    if (!object().getComponent<engine::RigidBody>()) report("no rigid body to push");
 }
 
-void GravityController::findStaminaDisplay() {
-    engine::SceneObject* text = findObject("StaminaM");
-    engine::SceneObject* ring = findObject("Sring");
-    Stamina = engine::ComponentRef<engine::UiText>(text ? text->getComponent<engine::UiText>() : nullptr);
-    Sring = engine::ComponentRef<engine::UiImage>(ring ? ring->getComponent<engine::UiImage>() : nullptr);
-    showStamina(Stamina.get(), hp);
-    setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
-}
+void GravityController::findStaminaDisplay() { game::findStaminaDisplay(world(), Stamina, Sring, hp, reporter()); }
 
-void GravityController::hideResultsPanel() {
-    ClearFail = engine::ObjectRef();
-    Clear = engine::ObjectRef();
-    Fail = engine::ObjectRef();
-    if (engine::SceneObject* found = findObject("ClearFail")) ClearFail = found->ref();
-    if (engine::SceneObject* found = findObject("Clear")) Clear = found->ref();
-    if (engine::SceneObject* found = findObject("Fail")) Fail = found->ref();
-    engine::SceneObject* coinText = findObject("CoinT");
-    CoinT = engine::ComponentRef<engine::UiText>(coinText ? coinText->getComponent<engine::UiText>() : nullptr);
-    if (CoinT) CoinT->text.clear();
-    hideResults(ClearFail, Clear, Fail);
-}
+void GravityController::hideResultsPanel() { findResultsPanel(world(), ClearFail, Clear, Fail, CoinT, reporter()); }
 
-void GravityController::hideOfferPanels() {
-    engine::SceneObject* newSkin = findObject("NewSkin");
-    engine::SceneObject* gift = findObject("Gift");
-    NewSkin = newSkin ? newSkin->ref() : engine::ObjectRef();
-    Gift = gift ? gift->ref() : engine::ObjectRef();
-    setObjectShown(NewSkin, false);
-    setObjectShown(Gift, false);
-}
+void GravityController::hideOfferPanels() { findOfferPanels(world(), NewSkin, Gift, reporter()); }
 
 void GravityController::findBallAndWolf() {
     engine::SceneObject* parent = world().find("Parent");  // kept, never read
@@ -86,16 +58,22 @@ void GravityController::findBallAndWolf() {
     engine::SceneObject* wolf = findObject("Wolf");
     Wolf = wolf ? wolf->ref() : engine::ObjectRef();
     animCon = engine::ComponentRef<engine::Animator>(wolf ? wolf->getComponent<engine::Animator>() : nullptr);
-    if (wolf && !animCon) world().log().write("GravityController: the wolf \"Wolf\" has no animator");
+    if (wolf && !animCon) report("the wolf \"Wolf\" has no animator");
     engine::SceneObject* ball = findObject("Sphere");
     Ball = ball ? ball->ref() : engine::ObjectRef();
 }
 
 // A missing object is a content mistake: told once, and the steps that need it skip it.
 engine::SceneObject* GravityController::findObject(std::string_view name) {
-    engine::SceneObject* found = world().find(name);
-    if (!found) world().log().write("GravityController: no scene object \"" + std::string(name) + "\"");
-    return found;
+    return findScreenObject(world(), name, reporter());
+}
+
+ReportProblem GravityController::reporter() {
+    return [this](const std::string& problem) { report(problem); };
+}
+
+void GravityController::report(const std::string& problem) {
+    world().log().write("GravityController on \"" + object().name() + "\": " + problem);
 }
 
 // --- physics step ------------------------------------------------------------

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <memory>
 #include <string_view>
 
@@ -80,6 +82,9 @@ private:
     void hideOfferPanels();
     void findBallAndWolf();
     engine::SceneObject* findObject(std::string_view name);
+    // Tells a problem of the scene's content in one debug line naming this controller.
+    void report(const std::string& problem);
+    std::function<void(const std::string&)> reporter();
 
     // Physics step
     void setRunFlag(engine::Vec2 input);

@@ -14,11 +14,12 @@
 // (trigger volumes and the goal), controller_towers.cpp, controller_results.cpp
 // (buttons), controller_ads.cpp (slots and handlers), controller_lookups.cpp
 // (the lookups all of them share). The steps every player controller takes
-// alike are in wolf_run.h, stamina_display.h, results_panel.h and
-// move_input_guard.h.
+// alike are in wolf_run.h, stamina_display.h, results_panel.h,
+// screen_lookups.h and move_input_guard.h.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -201,7 +202,9 @@ private:
     bool deviceIsJapanese() const;
     std::int32_t playedStage() const;
     void logLine(std::string_view line);
+    // Tells a problem of the scene's content in one debug line naming this controller.
     void report(const std::string& problem);
+    std::function<void(const std::string&)> reporter();
 
     bool soundManagerMissingReported_ = false;
 };

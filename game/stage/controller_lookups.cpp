@@ -8,27 +8,20 @@
 #include "game/audio/bgm_manager.h"
 #include "game/core/stage_advance.h"
 #include "game/stage/controller.h"
+#include "game/stage/screen_lookups.h"
 
 namespace game {
 
 // --- lookups ---
 
 engine::SceneObject* Controller::findObject(std::string_view name) {
-    engine::SceneObject* found = world().find(name);
-    if (!found) report("no shown scene object \"" + std::string(name) + "\"");
-    return found;
+    return findScreenObject(world(), name, reporter());
 }
 
-engine::ObjectRef Controller::refOf(std::string_view name) {
-    engine::SceneObject* found = findObject(name);
-    return found ? found->ref() : engine::ObjectRef();
-}
+engine::ObjectRef Controller::refOf(std::string_view name) { return findScreenRef(world(), name, reporter()); }
 
 engine::ComponentRef<engine::UiText> Controller::findText(std::string_view name) {
-    engine::SceneObject* found = findObject(name);
-    engine::UiText* text = found ? found->getComponent<engine::UiText>() : nullptr;
-    if (found && !text) report("scene object \"" + std::string(name) + "\" has no UiText");
-    return engine::ComponentRef<engine::UiText>(text);
+    return findScreenText(world(), name, reporter());
 }
 
 // Found anew at every use, as the sound manager may be replaced with a scene.
@@ -51,6 +44,10 @@ bool Controller::deviceIsJapanese() const { return world().device().language == 
 std::int32_t Controller::playedStage() const { return game::playedStage(world().store()); }
 
 void Controller::logLine(std::string_view line) { world().log().write(line); }
+
+ReportProblem Controller::reporter() {
+    return [this](const std::string& problem) { report(problem); };
+}
 
 void Controller::report(const std::string& problem) {
     world().log().write("Controller on \"" + object().name() + "\": " + problem);

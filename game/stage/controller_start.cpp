@@ -13,8 +13,7 @@
 #include "game/stage/move_input_guard.h"
 #include "game/stage/reload_inste.h"
 #include "game/stage/results_panel.h"
-#include "game/stage/stage_colours.h"
-#include "game/stage/stamina_display.h"
+#include "game/stage/screen_lookups.h"
 
 namespace game {
 
@@ -95,27 +94,11 @@ void Controller::findWolfParts() {
     if (!animCon) report("its object has no Animator");
 }
 
-void Controller::findStaminaDisplay() {
-    Stamina = findText("StaminaM");
-    engine::SceneObject* ring = findObject("Sring");
-    Sring = engine::ComponentRef<engine::UiImage>(ring ? ring->getComponent<engine::UiImage>() : nullptr);
-    if (ring && !Sring) report("scene object \"Sring\" has no UiImage");
-    showStamina(Stamina.get(), hp);
-    setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
-}
+void Controller::findStaminaDisplay() { game::findStaminaDisplay(world(), Stamina, Sring, hp, reporter()); }
 
-// Found while shown, then hidden: a hidden object cannot be found.
 void Controller::findResultsPanel() {
-    ClearFail = refOf("ClearFail");
-    Clear = refOf("Clear");
-    Fail = refOf("Fail");
-    CoinT = findText("CoinT");
-    if (CoinT) CoinT->text.clear();
-    hideResults(ClearFail, Clear, Fail);
-    NewSkin = refOf("NewSkin");
-    Gift = refOf("Gift");
-    setObjectShown(NewSkin, false);
-    setObjectShown(Gift, false);
+    game::findResultsPanel(world(), ClearFail, Clear, Fail, CoinT, reporter());
+    findOfferPanels(world(), NewSkin, Gift, reporter());
 }
 
 // The stage interstitial only on the stages of its list; the special offer

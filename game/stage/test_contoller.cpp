@@ -7,7 +7,7 @@
 #include "engine/world/world.h"
 #include "game/stage/move_input_guard.h"
 #include "game/stage/results_panel.h"
-#include "game/stage/stage_colours.h"
+#include "game/stage/screen_lookups.h"
 #include "game/stage/stamina_display.h"
 #include "game/stage/wolf_run.h"
 
@@ -50,19 +50,14 @@ void TestContoller::onSceneStart() {
     speed = kSpeed;
     maxJump = kMaxJump;
     animCon = engine::ComponentRef<engine::Animator>(object().getComponent<engine::Animator>());
-    if (!cc) missing("character mover on its own object");
-    if (!animCon) missing("animator on its own object");
+    if (!cc) report("its object has no CharacterMover");
+    if (!animCon) report("its object has no Animator");
 
     hp = kStamina;
     hpp = kDrainSteps;
     coins = 0;
 
-    engine::SceneObject* staminaObject = world().find("StaminaM");
-    engine::SceneObject* ringObject = world().find("Sring");
-    Stamina = engine::ComponentRef<engine::UiText>(staminaObject ? staminaObject->getComponent<engine::UiText>() : nullptr);
-    Sring = engine::ComponentRef<engine::UiImage>(ringObject ? ringObject->getComponent<engine::UiImage>() : nullptr);
-    showStamina(Stamina.get(), hp);
-    setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
+    findStaminaDisplay(world(), Stamina, Sring, hp, [this](const std::string& problem) { report(problem); });
 
     StayConf = false;
     jump = 0;
@@ -73,14 +68,12 @@ void TestContoller::onSceneStart() {
 // The scene is expected to provide these; each one missing is told once
 // here, and the steps that would touch it leave it out.
 void TestContoller::reportMissingParts() {
-    if (!Stamina) missing("UI text of \"StaminaM\"");
-    if (!Sring) missing("UI image of \"Sring\"");
-    else if (!Sring->object().getComponent<engine::UiRect>()) missing("UI rect of \"Sring\"");
-    if (!CoinT) missing("UI text for CoinT");
+    if (Sring && !Sring->object().getComponent<engine::UiRect>()) report("scene object \"Sring\" has no UiRect");
+    if (!CoinT) report("field CoinT names no UI text");
     const std::pair<const char*, const engine::ObjectRef*> panels[] = {
         {"ClearFail", &ClearFail}, {"Clear", &Clear}, {"Fail", &Fail}, {"Like", &Like}};
     for (const auto& [field, panel] : panels)
-        if (!*panel) missing(std::string("object for ") + field);
+        if (!*panel) report(std::string("field ") + field + " names no object");
 }
 
 // --- physics step ------------------------------------------------------------

@@ -7,7 +7,7 @@
 // wolf can be steered after the goal and after a failure. The goal's steps
 // (coins credited, stage advanced) run once per attempt. The steps every
 // player controller takes alike are in wolf_run.h, stamina_display.h,
-// results_panel.h and move_input_guard.h.
+// results_panel.h, screen_lookups.h and move_input_guard.h.
 #pragma once
 
 #include <cstdint>
@@ -135,7 +135,8 @@ private:
     void leaveDamage();
 
     void setAnimatorFlag(const char* name, bool value);
-    void missing(const std::string& what);
+    // Tells a problem of the scene's content in one debug line naming this controller.
+    void report(const std::string& problem);
 };
 
 }  // namespace game

@@ -61,8 +61,8 @@ void TestContoller::setAnimatorFlag(const char* name, bool value) {
     if (animCon) animCon->SetBool(name, value);
 }
 
-void TestContoller::missing(const std::string& what) {
-    world().log().write("TestContoller on \"" + object().name() + "\": no " + what);
+void TestContoller::report(const std::string& problem) {
+    world().log().write("TestContoller on \"" + object().name() + "\": " + problem);
 }
 
 }  // namespace game
