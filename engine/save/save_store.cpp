@@ -126,6 +126,7 @@ std::unique_ptr<SaveStore> SaveStore::open(const std::filesystem::path& dir, Deb
 }
 
 SaveStore::~SaveStore() {
+    commitsSinceRetry_ = kCommitsPerRetry;  // one last try at a file that could not be written
     commit();
     if (hasPendingWrites()) {
         say("Save store: closing " + file_.string() + " with " + std::to_string(pending_.size()) +

@@ -465,6 +465,21 @@ TEST_F(SaveStoreTest, AGoodFileThatCannotBeWrittenIsReadAndWrittenLater) {
     }
 }
 
+TEST_F(SaveStoreTest, ClosingTriesAFileThatCouldNotBeWrittenOnceMore) {
+    open()->writeInt("Coins", 40);
+    auto other = std::make_unique<SqliteDatabase>(file());
+    other->exec("PRAGMA journal_mode = DELETE");
+    other->exec("BEGIN");
+    other->queryText("SELECT count(*) FROM save_values");
+    auto store = open();
+    store->writeInt("Coins", 41);
+    store->commit();
+    ASSERT_TRUE(store->hasPendingWrites());
+    other.reset();
+    store.reset();
+    EXPECT_EQ(open()->readInt("Coins"), 41);
+}
+
 // Another program that keeps the file locked exclusively the whole time:
 // nothing can be read, so the run plays on in memory and leaves the file
 // exactly as it was, rather than later overwriting the real progress with
