@@ -118,7 +118,8 @@ std::unique_ptr<SaveStore> SaveStore::open(const std::filesystem::path& dir, Deb
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) {
-        store->cannotWrite("cannot create " + dir.string() + " (" + error.message() + ")", "the save folder cannot be made");
+        store->cannotWrite("cannot create " + dir.string() + " (" + error.message() + ")",
+                           "the save folder cannot be made");
     } else {
         store->openFile();
     }
@@ -157,8 +158,9 @@ void SaveStore::openFile() {
     } catch (const SqliteError& error) {
         const std::string problem = error.what();
         if (!meansDamage(error.code())) {
-            if (readReadOnly(problem, playerReason(error)))
-                cannotWrite("cannot write to " + file_.string() + " (" + problem + ")", playerReason(error));
+            if (!readReadOnly(problem, playerReason(error))) return;
+            setBadRowsAside();
+            cannotWrite("cannot write to " + file_.string() + " (" + problem + ")", playerReason(error));
             return;
         }
         if (!moveAside(problem)) return;
@@ -279,8 +281,9 @@ void SaveStore::setBadRowsAside() {
         kept = std::string("no copy could be made (") + error.what() + ")";
         notice = "Part of your previous save could not be read; the rest of your progress is kept.";
     }
-    say("Save store: " + file_.string() + ": " + std::to_string(badRows_.size()) + " keys hold values that cannot be read (" +
-            quotedList(badRows_) + "); they are set aside, " + kept + ", every other key is kept",
+    say("Save store: " + file_.string() + ": " + std::to_string(badRows_.size()) +
+            " keys hold values that cannot be read (" + quotedList(badRows_) + "); they are set aside, " + kept +
+            ", every other key is kept",
         notice);
 }
 

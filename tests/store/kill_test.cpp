@@ -107,7 +107,8 @@ TEST(KillTest, ARunKilledAtAnyMomentNeverLosesOrSplitsAClear) {
         EXPECT_GE(after.coins, before.coins) << "\"Coins\" never go back";
         const auto whole = coinsAt.find(after.now);
         ASSERT_NE(whole, coinsAt.end()) << "Now " << after.now;
-        EXPECT_EQ(after.coins, whole->second) << "a clear's coins come with its stage advance (Now " << after.now << ")";
+        EXPECT_EQ(after.coins, whole->second)
+            << "a clear's coins come with its stage advance (Now " << after.now << ")";
         before = after;
     }
     EXPECT_GE(killedMidway, kKills / 2) << "most runs are killed before they end";
