@@ -45,9 +45,7 @@ void Controller::onTriggerEntered(engine::Collider& other) {
     }
     if (tag == "JumpArea") {
         tellSound(&BGMManager::StopRun);
-        setAnimatorFlag("isFall", false);
-        setAnimatorFlag("isJump", true);
-        logLine("RRRRRRRRR");
+        enterJumpArea(animCon.get(), world().log());
     }
     if (tag == "Conf") setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
     if (tag == "Goal") goalSequence();
@@ -69,7 +67,7 @@ void Controller::onTriggerStays(engine::Collider& other) {
 
 void Controller::onTriggerLeft(engine::Collider& other) {
     const std::string& tag = other.object().tag();
-    if (tag == "JumpArea") setAnimatorFlag("isJump", false);
+    if (tag == "JumpArea") leaveJumpArea(animCon.get());
     if (tag == "Conf") StayConf = false;
     if (tag == "Damage" || tag == "Damage2") leaveDamage();
 }

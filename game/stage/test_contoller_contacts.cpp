@@ -28,11 +28,7 @@ constexpr std::int32_t kLikeQuestionStage = 3;  // a normal run's goal asks whet
 
 void TestContoller::onTriggerEntered(engine::Collider& other) {
     engine::SceneObject& volume = other.object();
-    if (volume.hasTag("JumpArea")) {
-        setAnimatorFlag("isFall", false);
-        setAnimatorFlag("isJump", true);
-        world().log().write("RRRRRRRRR");
-    }
+    if (volume.hasTag("JumpArea")) enterJumpArea(animCon.get(), world().log());
     if (volume.hasTag("Conf")) setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
     if (volume.hasTag("Goal")) goal();
     if (volume.hasTag("coin")) pickUpCoin(volume);
@@ -53,7 +49,7 @@ void TestContoller::onTriggerStays(engine::Collider& other) {
 
 void TestContoller::onTriggerLeft(engine::Collider& other) {
     const engine::SceneObject& volume = other.object();
-    if (volume.hasTag("JumpArea")) setAnimatorFlag("isJump", false);
+    if (volume.hasTag("JumpArea")) leaveJumpArea(animCon.get());
     if (volume.hasTag("Conf")) StayConf = false;
     if (volume.hasTag("Damage")) leaveDamage();
     if (volume.hasTag("Damage2")) leaveDamage();

@@ -41,4 +41,16 @@ void takeDamage(std::int32_t& hp, std::int32_t points) {
     if (hp >= 0) hp -= points;
 }
 
+void enterJumpArea(engine::Animator* animator, engine::DebugLog& log) {
+    if (animator) {
+        animator->SetBool("isFall", false);
+        animator->SetBool("isJump", true);
+    }
+    log.write("RRRRRRRRR");
+}
+
+void leaveJumpArea(engine::Animator* animator) {
+    if (animator) animator->SetBool("isJump", false);
+}
+
 }  // namespace game

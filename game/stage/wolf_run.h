@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/animation/animator.h"
+#include "engine/device/debug_log.h"
 #include "engine/math/math.h"
 #include "engine/scene/transform.h"
 
@@ -52,5 +53,10 @@ bool drainRunningStep(std::int32_t& hp, float& steps, float stepsReset);
 
 // Damage of `points`: a stamina already below 0 is not lowered further.
 void takeDamage(std::int32_t& hp, std::int32_t points);
+
+// Into a jump area: the animator's "isFall" off and "isJump" on, and the
+// debug line "RRRRRRRRR". Out of it: "isJump" off.
+void enterJumpArea(engine::Animator* animator, engine::DebugLog& log);
+void leaveJumpArea(engine::Animator* animator);
 
 }  // namespace game
