@@ -6,7 +6,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
-#include "engine/ui/install_ui.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 

@@ -6,10 +6,9 @@
 #include "engine/services/review/review_stand_in.h"
 #include "engine/ui/paged_scroll.h"
 #include "engine/ui/touch_stick.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_input.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_tree.h"
 #include "engine/world/world.h"
 
 namespace desktop {

@@ -13,7 +13,7 @@
 #include "app/sim/stage_proof.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio.h"
-#include "engine/content/content_library.h"
+#include "engine/content/content.h"
 #include "engine/save/save.h"
 #include "game/game_world.h"
 

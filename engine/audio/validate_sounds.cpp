@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/audio/internal/clip_library.h"
+#include "engine/content/content.h"
 #include "engine/content/content_error.h"
-#include "engine/content/content_library.h"
+#include "engine/content/internal/object_spec.h"
 
 namespace engine {
 

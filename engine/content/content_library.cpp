@@ -1,10 +1,11 @@
-#include "engine/content/content_library.h"
+#include "engine/content/content.h"
 
 #include <algorithm>
 
 #include "engine/content/content_error.h"
-#include "engine/content/content_folder.h"
-#include "engine/content/content_parser.h"
+#include "engine/content/internal/content_folder.h"
+#include "engine/content/internal/content_parser.h"
+#include "engine/content/internal/object_spec.h"
 
 namespace engine {
 
@@ -12,6 +13,10 @@ namespace fs = std::filesystem;
 
 ContentLibrary::ContentLibrary(fs::path root, const ComponentRegistry& registry)
     : root_(std::move(root)), registry_(&registry) {}
+
+ContentLibrary::~ContentLibrary() = default;
+
+void ContentLibrary::releaseUnused() { cache_.clear(); }
 
 fs::path ContentLibrary::scenePath(std::string_view name) const {
     return root_ / "scenes" / (std::string(name) + ".json");

@@ -1,11 +1,11 @@
-#include "engine/content/content_parser.h"
+#include "engine/content/internal/content_parser.h"
 
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/content/content_library.h"
-#include "engine/content/json_reading.h"
+#include "engine/content/content.h"
+#include "engine/content/internal/json_reading.h"
 
 namespace engine {
 

@@ -1,5 +1,6 @@
-#include "engine/ui/install_ui.h"
+#include "engine/ui/ui.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/paged_scroll.h"
 #include "engine/ui/touch_stick.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/ui/run_calls.h"
+#include "engine/ui/internal/run_calls.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world/world.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/run_calls.h"
+#include "engine/ui/internal/run_calls.h"
 
 #include <string>
 

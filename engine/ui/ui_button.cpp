@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/run_calls.h"
+#include "engine/ui/internal/run_calls.h"
 #include "engine/world/world.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
-#include "engine/ui/ui_input.h"
+#include "engine/ui/ui.h"
 
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_tree.h"
 #include "engine/world/world.h"
 
 namespace engine {

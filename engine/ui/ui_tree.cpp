@@ -1,4 +1,4 @@
-#include "engine/ui/ui_tree.h"
+#include "engine/ui/ui.h"
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/paged_scroll.h"

@@ -1,4 +1,4 @@
-#include "engine/world/placer.h"
+#include "engine/world/internal/placer.h"
 
 #include <sstream>
 

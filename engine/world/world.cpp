@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/save/save.h"
-#include "engine/world/placer.h"
+#include "engine/world/internal/placer.h"
 
 namespace engine {
 

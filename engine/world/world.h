@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/content/component_registry.h"
-#include "engine/content/content_library.h"
+#include "engine/content/content.h"
 #include "engine/core/generational_slots.h"
 #include "engine/device/debug_log.h"
 #include "engine/device/device.h"

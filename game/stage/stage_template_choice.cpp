@@ -1,6 +1,6 @@
 #include "game/stage/stage_template_choice.h"
 
-#include "engine/content/content_library.h"
+#include "engine/content/content.h"
 
 namespace game {
 

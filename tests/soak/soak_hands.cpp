@@ -4,10 +4,9 @@
 
 #include "engine/save/save.h"
 #include "engine/services/review/review_stand_in.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_input.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_tree.h"
 #include "game/core/save_keys.h"
 
 namespace soak {

@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include "engine/content/content_library.h"
+#include "engine/content/content.h"
 #include "game/game_world.h"
 #include "game/stage/stage_template_choice.h"
 #include "soak_chain.h"

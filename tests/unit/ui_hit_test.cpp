@@ -5,8 +5,8 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/paged_scroll.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_input.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world/engine_system.h"
 #include "tests/support/test_components.h"

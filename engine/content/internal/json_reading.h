@@ -5,6 +5,8 @@
 // messages read alike.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>

@@ -1,9 +1,11 @@
 // Inside of the content library: JSON text to checked specs.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <string>
 
-#include "engine/content/object_spec.h"
+#include "engine/content/internal/object_spec.h"
 
 namespace engine {
 

@@ -1,5 +1,9 @@
-// Finds, parses, checks and caches the content files: scenes under
-// scenes/, templates under templates/ and stages/. Every problem is a
+// Content: the scenes and templates of a content folder, the registry of the
+// classes they may name (component_registry.h), the values fields take
+// (field_value.h) and the error a broken file raises (content_error.h).
+//
+// The library finds, parses, checks and caches the content files: scenes
+// under scenes/, templates under templates/ and stages/. Every problem is a
 // ContentError naming the file and the JSON path.
 #pragma once
 
@@ -11,13 +15,17 @@
 #include <vector>
 
 #include "engine/content/component_registry.h"
-#include "engine/content/object_spec.h"
 
 namespace engine {
+
+struct ContentFile;  // a parsed file, the library's own
 
 class ContentLibrary {
 public:
     ContentLibrary(std::filesystem::path root, const ComponentRegistry& registry);
+    ~ContentLibrary();
+    ContentLibrary(const ContentLibrary&) = delete;
+    ContentLibrary& operator=(const ContentLibrary&) = delete;
 
     const std::filesystem::path& root() const { return root_; }
     const ComponentRegistry& registry() const { return *registry_; }
@@ -31,7 +39,7 @@ public:
     std::vector<std::string> validateAll();
 
     // Drops parsed files nothing needs any more (all of them; they are parsed again on use).
-    void releaseUnused() { cache_.clear(); }
+    void releaseUnused();
 
 private:
     std::filesystem::path scenePath(std::string_view name) const;

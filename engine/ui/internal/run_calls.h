@@ -2,6 +2,8 @@
 // view's page notices), reporting a call whose object is gone.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <string_view>
 #include <vector>
 

@@ -4,10 +4,12 @@
 // creation steps run, so a component's creation sees its fields set.
 #pragma once
 
+#include "engine/internal_only.h"
+
 #include <memory>
 #include <vector>
 
-#include "engine/content/object_spec.h"
+#include "engine/content/internal/object_spec.h"
 
 namespace engine {
 
