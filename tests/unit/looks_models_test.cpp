@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "engine/animation/internal/controller_library.h"
+#include "engine/content/internal/object_spec.h"
 #include "engine/render/render.h"
 #include "game/looks/register_looks.h"
 #include "game/looks/wolf_coats.h"
