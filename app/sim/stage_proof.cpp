@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
 #include "app/sim/autopilot.h"
@@ -73,7 +74,7 @@ std::int32_t countTagged(engine::World& world, const char* tag) {
 
 std::vector<std::int32_t> stageNumbers(const fs::path& contentDir) {
     std::vector<std::int32_t> stages;
-    std::error_code error;
+    std::error_code error;  // content without a stages folder has no stages to prove
     for (const auto& entry : fs::directory_iterator(contentDir / "stages", error)) {
         std::int32_t stage = 0;
         if (entry.is_regular_file() && stageOfFile(entry.path(), stage)) stages.push_back(stage);
@@ -82,25 +83,35 @@ std::vector<std::int32_t> stageNumbers(const fs::path& contentDir) {
     return stages;
 }
 
+namespace {
+
+void playStage(engine::World& world, std::int32_t stage, StageProof& proof) {
+    startStage(world, stage);
+    proof.coinsPlaced = countTagged(world, "coin");
+    proof.towers = countTagged(world, "Tower");
+    Autopilot autopilot(world, nullptr);
+    const AutopilotResult result = autopilot.run(kMostSteps);
+    proof.result = result.result;
+    proof.steps = result.steps;
+    proof.stamina = result.stamina;
+    proof.coinsCollected = result.coins;
+}
+
+}  // namespace
+
 StageProof proveStage(const fs::path& contentDir, std::int32_t stage) {
     StageProof proof;
     proof.stage = stage;
-    ScratchDir data;
-    std::unique_ptr<engine::World> world = game::makeGameWorld({contentDir, data.path()});
     try {
-        startStage(*world, stage);
-        proof.coinsPlaced = countTagged(*world, "coin");
-        proof.towers = countTagged(*world, "Tower");
-        Autopilot autopilot(*world, nullptr);
-        const AutopilotResult result = autopilot.run(kMostSteps);
-        proof.result = result.result;
-        proof.steps = result.steps;
-        proof.stamina = result.stamina;
-        proof.coinsCollected = result.coins;
+        const ScratchDir data;
+        const std::unique_ptr<engine::World> world = game::makeGameWorld({contentDir, data.path()});
+        playStage(*world, stage, proof);
     } catch (const engine::ContentError& e) {
         proof.result = e.what();
     } catch (const AutopilotError& e) {
         proof.result = std::string("autopilot: ") + e.what();
+    } catch (const std::exception& e) {  // the store or the platform failed: the stage stays unproven
+        proof.result = e.what();
     }
     return proof;
 }
