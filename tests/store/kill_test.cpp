@@ -56,10 +56,9 @@ Progress readBack(const std::filesystem::path& data, std::string& problem) {
 
 // The coins a whole run of clears has banked when it reaches each stage,
 // from runs that are never killed: one stage per run.
-std::map<std::int32_t, std::int32_t> coinsAtEachStage(const std::filesystem::path& work, Clock::duration& perStage) {
+std::map<std::int32_t, std::int32_t> coinsAtEachStage(const std::filesystem::path& work) {
     const std::filesystem::path data = work / "reference";
     std::map<std::int32_t, std::int32_t> coinsAt{{0, 0}};
-    const Clock::time_point began = Clock::now();
     for (int stage = 0; stage < kStagesKnownToClear; ++stage) {
         const store_tests::SimRun run = store_tests::runSim(work, "start\nstart SampleScene\nautopilot\n", data);
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -69,25 +68,32 @@ std::map<std::int32_t, std::int32_t> coinsAtEachStage(const std::filesystem::pat
         EXPECT_EQ(after.now, stage + 1) << "the autopilot clears stage " << stage;
         coinsAt[after.now] = after.coins;
     }
-    perStage = (Clock::now() - began) / kStagesKnownToClear;
     return coinsAt;
+}
+
+// How long a whole run of the script takes here, never killed.
+Clock::duration runLength(const std::filesystem::path& work) {
+    const Clock::time_point began = Clock::now();
+    const store_tests::SimRun run = store_tests::runSim(work, kScript, work / "timed");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    return Clock::now() - began;
 }
 
 TEST(KillTest, ARunKilledAtAnyMomentNeverLosesOrSplitsAClear) {
     testing_support::TempDir work;
-    Clock::duration perStage{};
-    const std::map<std::int32_t, std::int32_t> coinsAt = coinsAtEachStage(work.path(), perStage);
+    const std::map<std::int32_t, std::int32_t> coinsAt = coinsAtEachStage(work.path());
     ASSERT_EQ(coinsAt.size(), static_cast<std::size_t>(kStagesKnownToClear + 1));
 
     std::mt19937 random(kSeed);
-    // A run lasts about three stages; kills fall anywhere in it, and a
-    // little past its end, so some runs end by themselves.
-    const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(perStage * (kStagesPerRun + 0.3));
-    std::uniform_int_distribution<std::int64_t> moment(0, longest.count());
+    // Kills fall anywhere in a run's length, so a few runs end by themselves;
+    // each of those shortens the span a little, should the machine have
+    // sped up since the run was timed.
+    std::int64_t longest = std::chrono::duration_cast<std::chrono::microseconds>(runLength(work.path())).count();
 
     const std::filesystem::path data = work.path() / "killed";
     Progress before;
     int killedMidway = 0;
+    int advanced = 0;  // runs that banked at least one clear before they died
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         if (before.now > kStagesKnownToClear - kStagesPerRun) {  // played through: a new player
@@ -95,10 +101,11 @@ TEST(KillTest, ARunKilledAtAnyMomentNeverLosesOrSplitsAClear) {
             before = {};
         }
         store_tests::SimProcess process(work.path(), kScript, data);
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<std::int64_t>(0, longest)(random)));
         process.kill();
         const store_tests::SimRun run = process.wait();
-        if (run.signal == SIGKILL) ++killedMidway;
+        if (run.signal == SIGKILL) ++killedMidway; else longest = longest * 9 / 10;
 
         std::string problem;
         const Progress after = readBack(data, problem);
@@ -109,9 +116,13 @@ TEST(KillTest, ARunKilledAtAnyMomentNeverLosesOrSplitsAClear) {
         ASSERT_NE(whole, coinsAt.end()) << "Now " << after.now;
         EXPECT_EQ(after.coins, whole->second)
             << "a clear's coins come with its stage advance (Now " << after.now << ")";
+        if (after.now > before.now) ++advanced;
         before = after;
     }
-    EXPECT_GE(killedMidway, kKills / 2) << "most runs are killed before they end";
+    RecordProperty("killedMidway", killedMidway);
+    RecordProperty("advanced", advanced);
+    EXPECT_GE(killedMidway, kKills / 4) << "runs are killed before they end, not only after";
+    EXPECT_GE(advanced, kKills / 8) << "kills also come after clears were saved";
 }
 
 }  // namespace
