@@ -1,12 +1,12 @@
 #include "game/looks/wolf_coats.h"
 
-#include <array>
+#include <iterator>
 
 namespace game {
 
 namespace {
 
-constexpr std::array<WolfCoat, kWolfCoatCount> kCoats{{
+constexpr WolfCoat kCoats[] = {
     // 0: grey wolf
     {{0.56f, 0.58f, 0.63f, 1}, {0.90f, 0.90f, 0.88f, 1}, {0.24f, 0.25f, 0.29f, 1}, {1.00f, 0.76f, 0.20f, 1}},
     // 1: snow wolf
@@ -25,12 +25,14 @@ constexpr std::array<WolfCoat, kWolfCoatCount> kCoats{{
     {{0.96f, 0.67f, 0.76f, 1}, {1.00f, 0.93f, 0.96f, 1}, {0.62f, 0.30f, 0.42f, 1}, {0.42f, 0.20f, 0.52f, 1}},
     // 8: forest spirit
     {{0.30f, 0.64f, 0.46f, 1}, {0.82f, 0.96f, 0.86f, 1}, {0.10f, 0.31f, 0.21f, 1}, {1.00f, 0.90f, 0.30f, 1}},
-}};
+};
 
 }  // namespace
 
+int wolfCoatCount() { return static_cast<int>(std::size(kCoats)); }
+
 const WolfCoat& wolfCoat(std::int32_t look) {
-    if (look < 0 || look >= kWolfCoatCount) return kCoats[0];
+    if (look < 0 || look >= wolfCoatCount()) return kCoats[0];
     return kCoats[static_cast<std::size_t>(look)];
 }
 

@@ -16,8 +16,8 @@ struct WolfCoat {
     engine::Colour eyes;
 };
 
-inline constexpr int kWolfCoatCount = 9;
-
+// How many coats the table holds (nine: one per wolf).
+int wolfCoatCount();
 const WolfCoat& wolfCoat(std::int32_t look);
 
 }  // namespace game

@@ -106,11 +106,12 @@ TEST(Looks, EachWolfWearsItsOwnCoatAndAnUnknownLookWearsTheFirst) {
         EXPECT_EQ(built.parts.front().colour, game::wolfCoat(c.coat).fur) << "look " << c.look;
     }
     std::set<std::tuple<float, float, float>> furs;
-    for (int coat = 0; coat < game::kWolfCoatCount; ++coat) {
+    for (int coat = 0; coat < game::wolfCoatCount(); ++coat) {
         const engine::Colour& fur = game::wolfCoat(coat).fur;
         furs.insert({fur.r, fur.g, fur.b});
     }
-    EXPECT_EQ(furs.size(), static_cast<std::size_t>(game::kWolfCoatCount)) << "two wolves share a fur colour";
+    EXPECT_EQ(game::wolfCoatCount(), 9) << "one coat per wolf";
+    EXPECT_EQ(furs.size(), static_cast<std::size_t>(game::wolfCoatCount())) << "two wolves share a fur colour";
 }
 
 // Standing models put their feet on the box's `center`, a coin floats
