@@ -2,47 +2,35 @@
 
 #include "engine/physics/internal/physics_system.h"
 #include "engine/scene/scene_object.h"
+#include "engine/world/world.h"
 
 namespace engine {
 
 PhysicsSystem* RigidBody::physics() const { return PhysicsSystem::of(world()); }
 
+// Without an installed physics system (bare test worlds) a body is data
+// only; asking it to move or for its motion is a wiring mistake.
+PhysicsSystem& RigidBody::simulation() const { return requireSystem(physics(), "physics"); }
+
 void RigidBody::addForce(const Vec3& force) { force_ += force; }
 
-void RigidBody::addImpulse(const Vec3& impulse) {
-    if (PhysicsSystem* p = physics()) p->addImpulse(*this, impulse, nullptr);
-}
+void RigidBody::addImpulse(const Vec3& impulse) { simulation().addImpulse(*this, impulse, nullptr); }
 
 void RigidBody::addImpulseAtPoint(const Vec3& impulse, const Vec3& worldPoint) {
-    if (PhysicsSystem* p = physics()) p->addImpulse(*this, impulse, &worldPoint);
+    simulation().addImpulse(*this, impulse, &worldPoint);
 }
 
-Vec3 RigidBody::velocity() const {
-    const PhysicsSystem* p = physics();
-    return p ? p->velocity(*this) : Vec3(0.0f);
-}
+Vec3 RigidBody::velocity() const { return simulation().velocity(*this); }
 
-void RigidBody::setVelocity(const Vec3& velocity) {
-    if (PhysicsSystem* p = physics()) p->setVelocity(*this, velocity);
-}
+void RigidBody::setVelocity(const Vec3& velocity) { simulation().setVelocity(*this, velocity); }
 
-Vec3 RigidBody::angularVelocity() const {
-    const PhysicsSystem* p = physics();
-    return p ? p->angularVelocity(*this) : Vec3(0.0f);
-}
+Vec3 RigidBody::angularVelocity() const { return simulation().angularVelocity(*this); }
 
-void RigidBody::setAngularVelocity(const Vec3& velocity) {
-    if (PhysicsSystem* p = physics()) p->setAngularVelocity(*this, velocity);
-}
+void RigidBody::setAngularVelocity(const Vec3& velocity) { simulation().setAngularVelocity(*this, velocity); }
 
-bool RigidBody::isSleeping() const {
-    const PhysicsSystem* p = physics();
-    return p && p->isSleeping(*this);
-}
+bool RigidBody::isSleeping() const { return simulation().isSleeping(*this); }
 
-void RigidBody::wakeUp() {
-    if (PhysicsSystem* p = physics()) p->wakeUp(*this);
-}
+void RigidBody::wakeUp() { simulation().wakeUp(*this); }
 
 Vec3 RigidBody::takeForce() {
     const Vec3 force = force_;

@@ -54,6 +54,7 @@ public:
 
 private:
     PhysicsSystem* physics() const;
+    PhysicsSystem& simulation() const;  // stops naming the system when physics is missing
 
     Vec3 force_{0.0f};
 };

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/routines/routines.h"
 #include "engine/world/world.h"
 #include "tests/support/game_world_fixture.h"
@@ -35,6 +36,7 @@ struct MissingCase {
 TEST(WorldCoreSystemsDeathTest, ACallerOfAMissingSystemStopsNamingIt) {
     const MissingCase cases[] = {
         {"input", [](engine::World& w) { engine::requireInputSystem(w); }},
+        {"physics", [](engine::World& w) { w.createObject("Ball").addComponent<engine::RigidBody>().addImpulse({0, 1, 0}); }},
         {"routines", [](engine::World& w) { engine::RoutineRunner::of(w); }},
         {"navigation", [](engine::World& w) { w.createObject("Prey").addComponent<engine::NavAgent>(); }},
         {"animation",
