@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "app/sim/commands.h"
 #include "app/sim/output.h"
@@ -40,6 +41,18 @@ bool isInteger(const std::string& text) {
 
 void checkNonNegativeInt(const ScriptLine& line, std::size_t index) {
     if (intArg(line, index) < 0) throw ScriptError(line.number, "the count must not be negative");
+}
+
+// The physics steps of `seconds S`: S / 0.02 rounded, which must be a step
+// count that fits in an int, not a count that wraps or runs nothing.
+int stepsOfSeconds(const ScriptLine& line) {
+    const double seconds = numberArg(line, 0);
+    if (seconds < 0) throw ScriptError(line.number, "the time must not be negative");
+    const double steps = std::round(seconds / static_cast<double>(engine::Time::kPhysicsStep));
+    if (steps > static_cast<double>(std::numeric_limits<int>::max()))
+        throw ScriptError(line.number, "\"" + line.args[0] + "\" seconds is too long: at most " +
+                                           std::to_string(std::numeric_limits<int>::max() / 50) + " seconds");
+    return static_cast<int>(steps);
 }
 
 void callOperation(Session& session, const ScriptLine& line) {
@@ -92,13 +105,8 @@ void addCoreCommands(CommandTable& table) {
                }});
     table.add({"steps", 1, 1, "steps N", true, [](const ScriptLine& l) { checkNonNegativeInt(l, 0); },
                [](Session& s, const ScriptLine& line) { s.steps(intArg(line, 0)); }});
-    table.add({"seconds", 1, 1, "seconds S", true,
-               [](const ScriptLine& l) {
-                   if (numberArg(l, 0) < 0) throw ScriptError(l.number, "the time must not be negative");
-               },
-               [](Session& s, const ScriptLine& line) {
-                   s.steps(static_cast<int>(std::lround(numberArg(line, 0) / engine::Time::kPhysicsStep)));
-               }});
+    table.add({"seconds", 1, 1, "seconds S", true, [](const ScriptLine& l) { stepsOfSeconds(l); },
+               [](Session& s, const ScriptLine& line) { s.steps(stepsOfSeconds(line)); }});
     table.add({"call", 2, 3, "call OBJECT CLASS.OPERATION [INT]", true,
                [](const ScriptLine& l) {
                    const std::string& target = l.args[1];

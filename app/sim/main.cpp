@@ -3,6 +3,7 @@
 //   pawdo-sim validate [--content DIR] [--stage N]
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -55,6 +56,17 @@ bool parseOptions(int argc, char** argv, Options& options) {
 }
 
 int validate(const Options& options) {
+    // A folder that is not there (or holds no scenes) would pass with nothing checked.
+    const std::filesystem::path scenes = std::filesystem::path(options.contentDir) / "scenes";
+    if (!std::filesystem::is_directory(options.contentDir)) {
+        std::fprintf(stderr, "pawdo-sim: no content folder at %s\n", options.contentDir.c_str());
+        return 2;
+    }
+    if (!std::filesystem::is_directory(scenes)) {
+        std::fprintf(stderr, "pawdo-sim: %s is not a content folder: it has no scenes/ folder\n",
+                     options.contentDir.c_str());
+        return 2;
+    }
     engine::ContentLibrary library(options.contentDir, game::gameRegistry());
     std::vector<std::string> problems = library.validateAll();
     for (std::string& problem : engine::validateSounds(options.contentDir, game::gameRegistry()))

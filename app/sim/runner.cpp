@@ -1,6 +1,7 @@
 #include "app/sim/runner.h"
 
 #include "app/sim/output.h"
+#include "engine/content/content_error.h"
 
 namespace sim {
 
@@ -34,6 +35,11 @@ int runScript(const std::string& text, Session& session, const CommandTable& com
         try {
             commands.find(line.command)->run(session, line);
         } catch (const CommandFailed& e) {
+            emit({{"type", "command-failed"}, {"line", line.number}, {"command", line.text}, {"message", e.what()}});
+            return kExpectationFailed;
+        } catch (const engine::ContentError& e) {
+            // Broken content met while the app runs (a stage template placed
+            // during a step, a scene faded to): the run cannot go on.
             emit({{"type", "command-failed"}, {"line", line.number}, {"command", line.text}, {"message", e.what()}});
             return kExpectationFailed;
         }

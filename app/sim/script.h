@@ -21,7 +21,8 @@ struct ScriptError : std::runtime_error {
     int line;
 };
 
-// Splits a script into its command lines; throws ScriptError on an unclosed quote.
+// Splits a script into its command lines; throws ScriptError on an unclosed
+// quote or a line that is not UTF-8 text.
 std::vector<ScriptLine> splitScript(const std::string& text);
 
 }  // namespace sim

@@ -216,4 +216,8 @@ Controller parseControllerFile(const std::string& path, const std::string& name)
     return ControllerParser(path).parse(readJsonFile(path), name);
 }
 
+Controller parseControllerText(std::string_view text, const std::string& file, const std::string& name) {
+    return ControllerParser(file).parse(parseJsonText(text, file), name);
+}
+
 }  // namespace engine

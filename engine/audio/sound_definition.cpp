@@ -8,12 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/content_error.h"
+#include "engine/content/json_reading.h"
 
 namespace engine {
 
 namespace {
-
-using Json = nlohmann::json;
 
 // Upper bounds that catch a typo (a length in milliseconds) before it costs
 // memory: the longest loop the game needs lasts a few bars.
@@ -70,13 +69,14 @@ private:
 
     float number(const Json& j, const std::string& place, float low, float high) const {
         if (!j.is_number()) fail(place, "needs a number");
-        const float value = j.get<float>();
+        // Compared as read, so a number beyond a float's range is out of range, not an infinity.
+        const double value = j.get<double>();
         if (!(value >= low && value <= high)) {
             std::ostringstream range;
             range << "must be from " << low << " to " << high;
             fail(place, range.str());
         }
-        return value;
+        return static_cast<float>(value);
     }
 
     Wave wave(const Json& j, const std::string& place) const {
@@ -212,13 +212,7 @@ float noteFrequency(const std::string& note) {
 }
 
 SoundDefinition parseSoundDefinition(const std::string& jsonText, const std::string& file, const std::string& name) {
-    Json root;
-    try {
-        root = Json::parse(jsonText);
-    } catch (const Json::parse_error& e) {
-        throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
-    }
-    return DefinitionParser(file).parse(root, name);
+    return DefinitionParser(file).parse(parseJsonText(jsonText, file), name);
 }
 
 SoundDefinition readSoundDefinition(const std::filesystem::path& file, const std::string& name) {

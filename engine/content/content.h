@@ -34,6 +34,8 @@ public:
     const ContentFile& templateFile(std::string_view name);
     bool hasScene(std::string_view name) const;
     bool hasTemplate(std::string_view name) const;
+    // True while the template is being parsed: placing it then would place it inside itself.
+    bool isLoadingTemplate(std::string_view name) const;
 
     // Parses every scene and template file; returns one message per broken file.
     std::vector<std::string> validateAll();

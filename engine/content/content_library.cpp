@@ -36,6 +36,11 @@ bool ContentLibrary::hasTemplate(std::string_view name) const {
     return !name.empty() && name.find('/') == std::string_view::npos && fs::exists(templatePath(name));
 }
 
+bool ContentLibrary::isLoadingTemplate(std::string_view name) const {
+    const std::string key = "template:" + std::string(name);
+    return std::find(loading_.begin(), loading_.end(), key) != loading_.end();
+}
+
 const ContentFile& ContentLibrary::scene(std::string_view name) {
     if (!hasScene(name)) throw ContentError(scenePath(name).string(), "", "no scene named \"" + std::string(name) + "\"");
     return load("scene:" + std::string(name), scenePath(name), name, false);

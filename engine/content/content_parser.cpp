@@ -1,5 +1,6 @@
 #include "engine/content/internal/content_parser.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -25,44 +26,47 @@ public:
         if (kind_ == FileKind::Scene) {
             checkKeys(root, "", {"objects"});
             const Json& objects = member(root, "", "objects");
-            if (!objects.is_array()) fail("/objects", "needs a list of objects");
+            const JsonPlace top;
+            const JsonPlace objectsPlace = top.key("objects");
+            if (!objects.is_array()) fail(objectsPlace, "needs a list of objects");
             for (std::size_t i = 0; i < objects.size(); ++i)
-                file.roots.push_back(parseObject(objects[i], "/objects/" + std::to_string(i)));
+                file.roots.push_back(parseObject(objects[i], objectsPlace.index(i), 1));
         } else {
             checkKeys(root, "", {"object"});
-            file.roots.push_back(parseObject(member(root, "", "object"), "/object"));
+            const JsonPlace top;
+            file.roots.push_back(parseObject(member(root, "", "object"), top.key("object"), 1));
         }
         checkReferences(file);
         return file;
     }
 
 private:
-    Vec3 vec3(const Json& j, const std::string& place) const {
+    Vec3 vec3(const Json& j, const JsonPlace& place) const {
         auto v = numbers(j, place, 3, 3, describe(FieldKind::Vector3));
         return {v[0], v[1], v[2]};
     }
 
-    ObjectPath reference(const Json& j, const std::string& place) const {
+    ObjectPath reference(const Json& j, const JsonPlace& place) const {
         if (j.is_null()) return {"", true};
         if (!j.is_object() || !j.contains("ref") || j.size() != 1)
             fail(place, std::string("needs ") + describe(FieldKind::Reference) + ", got " + jsonTypeName(j));
-        return {text(j["ref"], place + "/ref"), false};
+        return {text(j["ref"], place.key("ref")), false};
     }
 
-    CallSpec call(const Json& j, const std::string& place) const {
+    CallSpec call(const Json& j, const JsonPlace& place) const {
         object(j, place, "a call object");
         checkKeys(j, place, {"object", "class", "operation", "arg"});
         CallSpec spec;
-        spec.object = {text(member(j, place, "object"), place + "/object"), false};
-        const std::string className = text(member(j, place, "class"), place + "/class");
+        spec.object = {text(member(j, place, "object"), place.key("object")), false};
+        const std::string className = text(member(j, place, "class"), place.key("class"));
         spec.cls = library_.registry().find(className);
-        if (!spec.cls) fail(place + "/class", "unknown component class \"" + className + "\"");
-        const std::string opName = text(member(j, place, "operation"), place + "/operation");
+        if (!spec.cls) fail(place.key("class"), "unknown component class \"" + className + "\"");
+        const std::string opName = text(member(j, place, "operation"), place.key("operation"));
         spec.operation = spec.cls->operation(opName);
-        if (!spec.operation) fail(place + "/operation", "unknown operation \"" + opName + "\" of class \"" + className + "\"");
+        if (!spec.operation) fail(place.key("operation"), "unknown operation \"" + opName + "\" of class \"" + className + "\"");
         if (j.contains("arg")) {
-            if (!spec.operation->takesInt) fail(place + "/arg", "operation \"" + opName + "\" takes no argument");
-            spec.arg = integer(j["arg"], place + "/arg");
+            if (!spec.operation->takesInt) fail(place.key("arg"), "operation \"" + opName + "\" takes no argument");
+            spec.arg = integer(j["arg"], place.key("arg"));
         } else if (spec.operation->takesInt) {
             fail(place, "operation \"" + opName + "\" needs an integer \"arg\"");
         }
@@ -70,14 +74,14 @@ private:
     }
 
     template <class T, class ParseOne>
-    std::vector<T> listOf(const Json& j, const std::string& place, FieldKind kind, ParseOne parseOne) const {
+    std::vector<T> listOf(const Json& j, const JsonPlace& place, FieldKind kind, ParseOne parseOne) const {
         list(j, place, describe(kind));
         std::vector<T> values;
-        for (std::size_t i = 0; i < j.size(); ++i) values.push_back(parseOne(j[i], at(place, i)));
+        for (std::size_t i = 0; i < j.size(); ++i) values.push_back(parseOne(j[i], place.index(i)));
         return values;
     }
 
-    FieldValue fieldValue(FieldKind kind, const Json& j, const std::string& place) const {
+    FieldValue fieldValue(FieldKind kind, const Json& j, const JsonPlace& place) const {
         switch (kind) {
             case FieldKind::Int: return integer(j, place);
             case FieldKind::Float: return number(j, place);
@@ -94,85 +98,93 @@ private:
             }
             case FieldKind::Reference: return reference(j, place);
             case FieldKind::IntList:
-                return listOf<std::int32_t>(j, place, kind, [this](const Json& e, const std::string& p) { return integer(e, p); });
+                return listOf<std::int32_t>(j, place, kind, [this](const Json& e, const JsonPlace& p) { return integer(e, p); });
             case FieldKind::FloatList:
-                return listOf<float>(j, place, kind, [this](const Json& e, const std::string& p) { return number(e, p); });
+                return listOf<float>(j, place, kind, [this](const Json& e, const JsonPlace& p) { return number(e, p); });
             case FieldKind::TextList:
-                return listOf<std::string>(j, place, kind, [this](const Json& e, const std::string& p) { return text(e, p); });
+                return listOf<std::string>(j, place, kind, [this](const Json& e, const JsonPlace& p) { return text(e, p); });
             case FieldKind::Vec3List:
-                return listOf<Vec3>(j, place, kind, [this](const Json& e, const std::string& p) { return vec3(e, p); });
+                return listOf<Vec3>(j, place, kind, [this](const Json& e, const JsonPlace& p) { return vec3(e, p); });
             case FieldKind::ReferenceList:
-                return listOf<ObjectPath>(j, place, kind, [this](const Json& e, const std::string& p) { return reference(e, p); });
+                return listOf<ObjectPath>(j, place, kind, [this](const Json& e, const JsonPlace& p) { return reference(e, p); });
             case FieldKind::Calls:
-                return listOf<CallSpec>(j, place, kind, [this](const Json& e, const std::string& p) { return call(e, p); });
+                return listOf<CallSpec>(j, place, kind, [this](const Json& e, const JsonPlace& p) { return call(e, p); });
         }
         fail(place, std::string("needs ") + describe(kind) + ", got " + jsonTypeName(j));
     }
 
-    ComponentSpec parseComponent(const Json& j, const std::string& place) const {
+    ComponentSpec parseComponent(const Json& j, const JsonPlace& place) const {
         object(j, place, "a component object");
-        const std::string className = text(member(j, place, "class"), place + "/class");
+        const std::string className = text(member(j, place, "class"), place.key("class"));
         ComponentSpec spec;
-        spec.place = place;
+        spec.place = place.text();
         spec.cls = library_.registry().find(className);
-        if (!spec.cls) fail(place + "/class", "unknown component class \"" + className + "\"");
+        if (!spec.cls) fail(place.key("class"), "unknown component class \"" + className + "\"");
         for (auto it = j.begin(); it != j.end(); ++it) {
             if (it.key() == "class") continue;
-            const std::string fieldPlace = place + "/" + it.key();
+            const JsonPlace fieldPlace = place.key(it.key());
             const FieldInfo* field = spec.cls->field(it.key());
             if (!field) fail(fieldPlace, "unknown field \"" + it.key() + "\" of class \"" + className + "\"");
             FieldValue value = fieldValue(field->kind, it.value(), fieldPlace);
             if (field->check)
                 if (const std::string problem = field->check(value); !problem.empty()) fail(fieldPlace, problem);
-            spec.fields.push_back({field, std::move(value), fieldPlace});
+            spec.fields.push_back({field, std::move(value), fieldPlace.text()});
         }
         return spec;
     }
 
-    void parseTransform(const Json& j, const std::string& place, ObjectSpec& spec) const {
-        if (j.contains("position")) spec.position = vec3(j["position"], place + "/position");
-        if (j.contains("rotation")) spec.rotation = eulerDegrees(vec3(j["rotation"], place + "/rotation"));
-        if (j.contains("scale")) spec.scale = vec3(j["scale"], place + "/scale");
+    void parseTransform(const Json& j, const JsonPlace& place, ObjectSpec& spec) const {
+        if (j.contains("position")) spec.position = vec3(j["position"], place.key("position"));
+        if (j.contains("rotation")) spec.rotation = eulerDegrees(vec3(j["rotation"], place.key("rotation")));
+        if (j.contains("scale")) spec.scale = vec3(j["scale"], place.key("scale"));
     }
 
-    ObjectSpec placedTemplate(const Json& j, const std::string& place) const {
+    // `depth` is the level of the object placed here (1 at the top of the file).
+    ObjectSpec placedTemplate(const Json& j, const JsonPlace& place, int depth) const {
         checkKeys(j, place, {"template", "name", "tag", "shown", "position", "rotation", "scale"});
-        const std::string templateName = text(j["template"], place + "/template");
-        if (!library_.hasTemplate(templateName))
-            fail(place + "/template", "missing template \"" + templateName + "\"");
+        const JsonPlace templatePlace = place.key("template");
+        const std::string templateName = text(j["template"], templatePlace);
+        if (!library_.hasTemplate(templateName)) fail(templatePlace, "missing template \"" + templateName + "\"");
+        // A template that places itself, directly or through others, would build a tree without end.
+        if (library_.isLoadingTemplate(templateName))
+            fail(templatePlace, "template \"" + templateName + "\" places itself");
         ObjectSpec spec = library_.templateFile(templateName).roots.front();
+        if (depth - 1 + spec.height > kMaxObjectDepth)
+            fail(templatePlace, "template \"" + templateName + "\" placed here nests objects deeper than " +
+                                    std::to_string(kMaxObjectDepth) + " levels");
         spec.referenceRoot = true;
         return spec;
     }
 
-    ObjectSpec parseObject(const Json& j, const std::string& place) const {
+    ObjectSpec parseObject(const Json& j, const JsonPlace& place, int depth) const {
         object(j, place, "an object");
+        if (depth > kMaxObjectDepth)
+            fail(place, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
         ObjectSpec spec;
         if (j.contains("template")) {
-            spec = placedTemplate(j, place);
+            spec = placedTemplate(j, place, depth);
         } else {
             checkKeys(j, place, {"name", "tag", "shown", "position", "rotation", "scale", "components", "children"});
-            spec.name = text(member(j, place, "name"), place + "/name");
+            spec.name = text(member(j, place, "name"), place.key("name"));
             spec.file = path();
         }
-        if (j.contains("name")) spec.name = text(j["name"], place + "/name");
-        if (j.contains("tag")) spec.tag = text(j["tag"], place + "/tag");
-        if (j.contains("shown")) {
-            if (!j["shown"].is_boolean()) fail(place + "/shown", "needs true or false");
-            spec.shown = j["shown"].get<bool>();
-        }
+        if (j.contains("name")) spec.name = text(j["name"], place.key("name"));
+        if (j.contains("tag")) spec.tag = text(j["tag"], place.key("tag"));
+        if (j.contains("shown")) spec.shown = boolean(j["shown"], place.key("shown"));
         parseTransform(j, place, spec);
         if (j.contains("components")) {
-            const Json& components = j["components"];
-            if (!components.is_array()) fail(place + "/components", "needs a list of components");
+            const JsonPlace componentsPlace = place.key("components");
+            const Json& components = list(j["components"], componentsPlace, "a list of components");
             for (std::size_t i = 0; i < components.size(); ++i)
-                spec.components.push_back(parseComponent(components[i], place + "/components/" + std::to_string(i)));
+                spec.components.push_back(parseComponent(components[i], componentsPlace.index(i)));
         }
         if (j.contains("children")) {
-            const Json& children = j["children"];
-            if (!children.is_array()) fail(place + "/children", "needs a list of objects");
-            for (std::size_t i = 0; i < children.size(); ++i)
-                spec.children.push_back(parseObject(children[i], place + "/children/" + std::to_string(i)));
+            const JsonPlace childrenPlace = place.key("children");
+            const Json& children = list(j["children"], childrenPlace, "a list of objects");
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                spec.children.push_back(parseObject(children[i], childrenPlace.index(i), depth + 1));
+                spec.height = std::max(spec.height, spec.children.back().height + 1);
+            }
         }
         return spec;
     }

@@ -3,13 +3,12 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/json_reading.h"
 #include "engine/input/input.h"
 
 namespace engine {
 
 namespace {
-
-using Json = nlohmann::json;
 
 // One JSON object being read: reports problems at its own place, and
 // refuses fields it does not know so a misspelt field is not dropped.
@@ -123,13 +122,9 @@ InputControlScheme readControlScheme(const Json& json, const std::string& place,
 
 Json parseJson(std::string_view text, const std::string& source) {
     try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // The library's message starts with its own error code in brackets.
-        std::string message = e.what();
-        const std::size_t end = message.find("] ");
-        if (!message.empty() && message.front() == '[' && end != std::string::npos) message.erase(0, end + 2);
-        throw InputAssetError(source, "", "not valid JSON: " + message);
+        return parseJsonText(text, source);
+    } catch (const ContentError& e) {
+        throw InputAssetError(e.file(), e.place(), e.problem());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <cassert>
 #include <sstream>
 
 #include "engine/scene/object_ref.h"
@@ -44,8 +45,21 @@ void SceneObject::markMoved() {
     for (SceneObject* child : children_) child->markMoved();
 }
 
+bool SceneObject::holds(const SceneObject& other) const {
+    for (const SceneObject* at = &other; at; at = at->parent_)
+        if (at == this) return true;
+    return false;
+}
+
 void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     if (parent == parent_) return;
+    if (parent && holds(*parent)) {
+        // The object under itself would close a loop that every walk of the
+        // tree (poses, showing, destroying) runs round for ever.
+        assert(!"setParent: the new parent is the object itself or lies below it");
+        world_->log().write("setParent refused: \"" + parent->name() + "\" is \"" + name_ + "\" or lies below it");
+        return;
+    }
     const Vec3 position = transform_.position();
     const Quat rotation = transform_.rotation();
     if (parent_) std::erase(parent_->children_, this);

@@ -46,7 +46,11 @@ public:
 
     SceneObject* parent() const { return parent_; }
     const std::vector<SceneObject*>& children() const { return children_; }
+    // A parent that is this object or lies below it is a programming error:
+    // it asserts, and a build without asserts refuses it with a log line.
     void setParent(SceneObject* parent, bool keepWorldPose = true);
+    // True when `other` is this object or lies anywhere below it.
+    bool holds(const SceneObject& other) const;
     // A descendant by name or by a path of names ("Panel/Title"); hidden ones included.
     SceneObject* findChild(std::string_view path) const;
 

@@ -18,9 +18,9 @@ auto stepKey(const Component* c) {
     return std::pair(cls ? cls->startOrder : 0, c->sequence());
 }
 
-bool stepsBefore(const Component* a, const Component* b) { return stepKey(a) < stepKey(b); }
-
 }  // namespace
+
+bool World::stepsBefore(const Component* a, const Component* b) { return stepKey(a) < stepKey(b); }
 
 World::World(WorldSetup setup)
     : registry_(setup.registry),
@@ -328,6 +328,7 @@ void World::flushDestroyed() {
         for (SceneObject* object : dying) deleteObject(*object);
         // Without a physics to take them, handles of the dead would pile up.
         std::erase_if(moved_, [this](ObjectHandle handle) { return !get(handle); });
+        checkStructure();
     }
 }
 

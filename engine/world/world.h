@@ -120,6 +120,10 @@ public:
     void setFocus(bool focused);
     bool hasFocus() const { return focused_; }
     bool isCovered() const;
+    // What is wrong with the tree of objects and the lists of components, one
+    // line per problem (none when all is well); meant for between steps.
+    // Debug builds check it after every flush of destroyed objects.
+    std::vector<std::string> structureProblems() const;
 
     // --- what the world hands to components ---
     Time& time() { return time_; }
@@ -193,6 +197,8 @@ private:
     void markDestroyed(SceneObject& object);
     void flushDestroyed();
     void deleteObject(SceneObject& object);
+    void checkStructure() const;  // asserts on structureProblems(); nothing without asserts
+    static bool stepsBefore(const Component* a, const Component* b);
 
     const ComponentRegistry* registry_;
     ContentLibrary content_;

@@ -6,11 +6,14 @@
 #include "engine/internal_only.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/animation/internal/controller.h"
 
 namespace engine {
 
 Controller parseControllerFile(const std::string& path, const std::string& name);
+// The same from text already read; `file` names it in messages.
+Controller parseControllerText(std::string_view text, const std::string& file, const std::string& name);
 
 }  // namespace engine

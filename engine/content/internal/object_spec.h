@@ -15,6 +15,11 @@
 
 namespace engine {
 
+// How deeply objects may nest in a scene or template, counting the objects
+// of the templates it places: deep enough for any stage, and a bound on the
+// recursion of everything that walks a tree (loading, placing, showing).
+inline constexpr int kMaxObjectDepth = 256;
+
 struct FieldSpec {
     const FieldInfo* field = nullptr;
     FieldValue value;
@@ -36,6 +41,7 @@ struct ObjectSpec {
     Vec3 scale{1, 1, 1};
     std::vector<ComponentSpec> components;
     std::vector<ObjectSpec> children;
+    int height = 1;  // levels of objects from this one down: 1 without children
     // Set on the root of a placed template: references below it are read
     // from this object, not from the top of the file that placed it.
     bool referenceRoot = false;
