@@ -48,10 +48,12 @@ void checkNonNegativeInt(const ScriptLine& line, std::size_t index) {
 int stepsOfSeconds(const ScriptLine& line) {
     const double seconds = numberArg(line, 0);
     if (seconds < 0) throw ScriptError(line.number, "the time must not be negative");
-    const double steps = std::round(seconds / static_cast<double>(engine::Time::kPhysicsStep));
-    if (steps > static_cast<double>(std::numeric_limits<int>::max()))
+    const double step = engine::Time::kPhysicsStep;
+    const double steps = std::round(seconds / step);
+    const double mostSteps = std::numeric_limits<int>::max();
+    if (steps > mostSteps)
         throw ScriptError(line.number, "\"" + line.args[0] + "\" seconds is too long: at most " +
-                                           std::to_string(std::numeric_limits<int>::max() / 50) + " seconds");
+                                           std::to_string(static_cast<long>(mostSteps * step)) + " seconds");
     return static_cast<int>(steps);
 }
 

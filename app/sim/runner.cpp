@@ -5,8 +5,6 @@
 
 namespace sim {
 
-namespace {
-
 void checkScript(const std::vector<ScriptLine>& lines, const CommandTable& commands) {
     bool started = false;
     for (const ScriptLine& line : lines) {
@@ -19,8 +17,6 @@ void checkScript(const std::vector<ScriptLine>& lines, const CommandTable& comma
         started = started || line.command == "start";
     }
 }
-
-}  // namespace
 
 int runScript(const std::string& text, Session& session, const CommandTable& commands) {
     std::vector<ScriptLine> lines;

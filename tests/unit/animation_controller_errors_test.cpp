@@ -35,6 +35,12 @@ TEST(AnimatorControllerErrors, EachProblemNamesItsPlace) {
     };
     const Case cases[] = {
         {"not JSON", "{ \"parameters\": [", "", "not valid JSON"},
+        {"length beyond a double", R"({ "parameters": [], "layers": [{ "states": [{ "clip": "Idle", "length": 1e999 }] }] })",
+         "/layers/0/states/0/length", "beyond the range of a double"},
+        {"length beyond a float", R"({ "parameters": [], "layers": [{ "states": [{ "clip": "Idle", "length": 1e300 }] }] })",
+         "/layers/0/states/0/length", "beyond the range of a float"},
+        {"default beyond 64 bits", R"({ "parameters": [{ "name": "n", "type": "int", "default": 18446744073709551615 }], "layers": [] })",
+         "/parameters/0/default", "does not fit in 32 bits"},
         {"not an object", "[]", "", "the file must hold a JSON object"},
         {"no layers", R"({ "parameters": [] })", "", "missing \"layers\""},
         {"unknown top key", R"({ "parameters": [], "layers": [], "speed": 2 })", "/speed", "unknown key \"speed\""},

@@ -41,6 +41,8 @@ TEST(SoundDefinition, BrokenDefinitionsNameThePlaceOfTheProblem) {
          "/score/tracks/0/instrument/volum", "unknown key"},
         {R"({"volume": 0.5})", "/", "exactly one of"},
         {R"({"effect": )", "/", "not valid JSON"},
+        {R"({"volume": 1e999, "effect": {"seconds": 0.2, "voices": []}})", "/volume", "beyond the range of a double"},
+        {R"({"effect": {"seconds": 1e300, "voices": []}})", "/effect/seconds", "must be from"},
     };
     for (const BrokenCase& c : cases) {
         try {

@@ -106,6 +106,8 @@ TEST_P(BrokenContent, StopsWithOneMessageNamingFileAndPlace) {
     TempDir content;
     writeFile(content.path() / "scenes/Broken.json", c.scene);
     writeFile(content.path() / "templates/Good.json", R"({"object": {"name": "Good"}})");
+    writeFile(content.path() / "templates/Outer.json", R"({"object": {"name": "O", "children": [{"template": "Inner"}]}})");
+    writeFile(content.path() / "templates/Inner.json", R"({"object": {"name": "I", "children": [{"template": "Outer"}]}})");
     TempDir data;
     engine::World w({content.path(), data.path(), &kindsRegistry(), 1});
     try {
@@ -113,7 +115,9 @@ TEST_P(BrokenContent, StopsWithOneMessageNamingFileAndPlace) {
         FAIL() << c.what << ": loaded without an error";
     } catch (const engine::ContentError& e) {
         const std::string message = e.what();
-        EXPECT_NE(message.find("scenes/Broken.json"), std::string::npos) << message;
+        // A problem inside a placed template names that template's file.
+        EXPECT_TRUE(message.find("scenes/Broken.json") != std::string::npos ||
+                    message.find("templates/Inner.json") != std::string::npos) << message;
         EXPECT_EQ(e.place(), c.place) << message;
         EXPECT_NE(message.find(c.problem), std::string::npos) << message;
     }
@@ -150,7 +154,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"components on a placed template",
                    R"({"objects": [{"template": "Good", "components": []}]})", "/objects/0/components",
                    "unknown key \"components\""},
-        BrokenCase{"not JSON", R"({"objects": [)", "", "not valid JSON"}),
+        BrokenCase{"not JSON", R"({"objects": [)", "", "not valid JSON"},
+        BrokenCase{"number beyond a double", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})",
+                   "/objects/0/position/0", "the number 1e999 is beyond the range of a double"},
+        BrokenCase{"number beyond a float", R"({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})",
+                   "/objects/0/position/0", "beyond the range of a float"},
+        BrokenCase{"field number beyond a float",
+                   R"({"objects": [{"name": "A", "components": [{"class": "Kinds", "floats": [1, -4e38]}]}]})",
+                   "/objects/0/components/0/floats/1", "beyond the range of a float"},
+        BrokenCase{"integer beyond 64 bits signed",
+                   R"({"objects": [{"name": "A", "components": [{"class": "Kinds", "i": 18446744073709551615}]}]})",
+                   "/objects/0/components/0/i", "does not fit in 32 bits"},
+        BrokenCase{"template placing itself through another",
+                   R"({"objects": [{"template": "Good"}, {"template": "Outer"}]})",
+                   "/object/children/0/template", "template \"Outer\" places itself"}),
     [](const testing::TestParamInfo<BrokenCase>& param) {
         std::string name = param.param.what;
         for (char& ch : name) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -167,6 +184,82 @@ TEST(ContentLoader, ValidateAllReportsEveryBrokenFile) {
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_NE(problems[0].find("Bad.json: /objects/0/name: needs a text"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("places itself"), std::string::npos) << problems[1];
+}
+
+// Objects nested `depth` levels deep: {"name": "L1", "children": [{"name": "L2", ...}]}.
+std::string nestedObjects(int depth) {
+    std::string text;
+    for (int level = 1; level <= depth; ++level) {
+        text += R"({"name": "L)" + std::to_string(level) + '"';
+        if (level < depth) text += R"(, "children": [)";
+    }
+    text += "}";
+    for (int level = 1; level < depth; ++level) text += "]}";
+    return text;
+}
+
+// The place of the object at `depth`: /objects/0/children/0/... .
+std::string nestedPlace(int depth) {
+    std::string place = "/objects/0";
+    for (int level = 2; level <= depth; ++level) place += "/children/0";
+    return place;
+}
+
+TEST(ContentLoader, ObjectsNestUpToTheBoundAndNoDeeper) {
+    struct Case {
+        int depth;
+        const char* place;    // "" when it loads; "object" for the object at `depth`
+        const char* problem;
+    };
+    const Case cases[] = {
+        {engine::kMaxObjectDepth, "", ""},
+        {engine::kMaxObjectDepth + 1, "object", "objects nest deeper than 256 levels"},
+        // Far deeper than the stack would take: stopped by the nesting bound of the text.
+        {20000, "", "lists and objects nest deeper than 1024 levels"},
+    };
+    for (const Case& c : cases) {
+        TempDir content;
+        writeFile(content.path() / "scenes/Deep.json", R"({"objects": [)" + nestedObjects(c.depth) + "]}");
+        TempDir data;
+        engine::World w({content.path(), data.path(), &kindsRegistry(), 1});
+        if (!*c.problem) {
+            w.loadScene("Deep");
+            const engine::SceneObject* deepest = w.find("L" + std::to_string(c.depth));
+            ASSERT_NE(deepest, nullptr) << c.depth;
+            int levels = 0;
+            for (const engine::SceneObject* at = deepest; at; at = at->parent()) ++levels;
+            EXPECT_EQ(levels, c.depth);
+            continue;
+        }
+        try {
+            w.loadScene("Deep");
+            ADD_FAILURE() << c.depth << " levels loaded";
+        } catch (const engine::ContentError& e) {
+            EXPECT_NE(e.problem().find(c.problem), std::string::npos) << e.problem();
+            if (std::string(c.place) == "object") EXPECT_EQ(e.place(), nestedPlace(c.depth));
+            else EXPECT_EQ(e.place().rfind("/objects/0/children/0/children/0", 0), 0u) << e.place().substr(0, 80);
+        }
+    }
+}
+
+TEST(ContentLoader, PlacedTemplatesCountTowardsTheDepthBound) {
+    TempDir content;
+    // A template 200 objects deep, placed by an object 100 levels down: 299 levels in all.
+    writeFile(content.path() / "templates/Tall.json", R"({"object": )" + nestedObjects(200) + "}");
+    std::string scene = nestedObjects(100);
+    const std::string deepest = R"({"name": "L100"})";
+    scene.replace(scene.find(deepest), deepest.size(), R"({"name": "L100", "children": [{"template": "Tall"}]})");
+    writeFile(content.path() / "scenes/Stack.json", R"({"objects": [)" + scene + "]}");
+    TempDir data;
+    engine::World w({content.path(), data.path(), &kindsRegistry(), 1});
+    try {
+        w.loadScene("Stack");
+        FAIL() << "299 levels loaded";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.place(), nestedPlace(100) + "/children/0/template");
+        EXPECT_NE(e.problem().find("template \"Tall\" placed here nests objects deeper than 256"), std::string::npos)
+            << e.problem();
+    }
 }
 
 TEST(ContentLoader, ShippedContentIsValid) {

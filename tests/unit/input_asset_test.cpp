@@ -107,9 +107,15 @@ TEST(InputAsset, ABrokenTextFailsWhenTheWrapperIsBuiltSayingWhereAndWhat) {
         const char* place;
         const char* problem;  // the start of the problem
     };
+    // The object and 1023 lists are open when the next list is refused.
+    std::string deepPlace = "/name";
+    for (int i = 0; i < 1023; ++i) deepPlace += "/0";
     const Case cases[] = {
         {"empty text", "", "/", "not valid JSON"},
         {"cut short", std::string(game::kPlayerControllAsset.substr(0, 200)), "/", "not valid JSON"},
+        {"number beyond a double", R"({"name": "X", "maps": [], "size": 1e999})", "/size", "the number 1e999 is beyond"},
+        {"nested too deeply", R"({"name": )" + std::string(100000, '['), deepPlace.c_str(),
+         "lists and objects nest deeper than 1024 levels"},
         {"not an object", "[]", "/", "expected an object"},
         {"no asset name", R"({"maps": []})", "/", "missing field \"name\""},
         {"maps not a list", R"({"name": "X", "maps": {}})", "/maps", "expected a list"},
