@@ -244,7 +244,7 @@ TEST(ContentLoader, ObjectsNestUpToTheBoundAndNoDeeper) {
 
 TEST(ContentLoader, PlacedTemplatesCountTowardsTheDepthBound) {
     TempDir content;
-    // A template 200 objects deep, placed by an object 100 levels down: 299 levels in all.
+    // A template 200 objects deep, placed among the children of an object 100 levels down: 300 levels in all.
     writeFile(content.path() / "templates/Tall.json", R"({"object": )" + nestedObjects(200) + "}");
     std::string scene = nestedObjects(100);
     const std::string deepest = R"({"name": "L100"})";
@@ -254,7 +254,7 @@ TEST(ContentLoader, PlacedTemplatesCountTowardsTheDepthBound) {
     engine::World w({content.path(), data.path(), &kindsRegistry(), 1});
     try {
         w.loadScene("Stack");
-        FAIL() << "299 levels loaded";
+        FAIL() << "300 levels loaded";
     } catch (const engine::ContentError& e) {
         EXPECT_EQ(e.place(), nestedPlace(100) + "/children/0/template");
         EXPECT_NE(e.problem().find("template \"Tall\" placed here nests objects deeper than 256"), std::string::npos)
