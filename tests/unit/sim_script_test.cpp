@@ -11,7 +11,7 @@
 #include "app/sim/runner.h"
 #include "app/sim/session.h"
 #include "engine/device/debug_log.h"
-#include "engine/save/save_store.h"
+#include "engine/save/save.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
