@@ -56,7 +56,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     if (parent && holds(*parent)) {
         // The object under itself would close a loop that every walk of the
         // tree (poses, showing, destroying) runs round for ever.
-        assert(!"setParent: the new parent is the object itself or lies below it");
+        assert(false && "setParent: the new parent is the object itself or lies below it");
         world_->log().write("setParent refused: \"" + parent->name() + "\" is \"" + name_ + "\" or lies below it");
         return;
     }
