@@ -10,8 +10,10 @@
 # runs each target for S seconds instead. What a target finds stays in
 # build/fuzz/corpus/TARGET; a crash is written to build/fuzz/crashes/TARGET/
 # and ends the script with a failure: copy it to tests/fuzz/regressions/TARGET/.
+# With --jobs, the workers' logs are in build/fuzz/logs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root="$PWD"
 
 runs=2000
 seconds=""
@@ -48,16 +50,18 @@ limit=(-runs="$runs")
 [[ -n "$seconds" ]] && limit=(-max_total_time="$seconds")
 # More than one job forks workers that log to fuzz-N.log in the working folder.
 ((jobs > 1)) && limit+=(-jobs="$jobs" -workers="$jobs")
+logs="$build/logs"
+mkdir -p "$logs"
 failed=()
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   crashes="$build/crashes/$target"
   mkdir -p "$corpus" "$crashes" "tests/fuzz/regressions/$target"
   echo "== fuzz_$target (${limit[*]})" >&2
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$build/tests/fuzz/fuzz_$target" "${limit[@]}" -timeout=30 -rss_limit_mb=4096 \
-      -dict="tests/fuzz/dictionaries/$target.dict" -artifact_prefix="$crashes/" -print_final_stats=1 \
-      "$corpus" "$seeds/$target" "tests/fuzz/regressions/$target" \
+  (cd "$logs" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$root/$build/tests/fuzz/fuzz_$target" "${limit[@]}" -timeout=30 -rss_limit_mb=4096 \
+      -dict="$root/tests/fuzz/dictionaries/$target.dict" -artifact_prefix="$root/$crashes/" -print_final_stats=1 \
+      "$root/$corpus" "$root/$seeds/$target" "$root/tests/fuzz/regressions/$target") \
     || failed+=("$target")
 done
 if ((${#failed[@]})); then
