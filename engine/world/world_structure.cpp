@@ -48,26 +48,39 @@ std::vector<std::string> World::structureProblems() const {
             if (&component->object() != object) problems.push_back(named(*object) + " holds another object's component");
     }
 
-    // Every created component of a listed object steps once: in the step
-    // order, or among the new ones that join it when the next step begins.
-    std::unordered_map<const Component*, int> stepping;
-    for (std::size_t i = 0; i < stepOrder_.size(); ++i) {
-        ++stepping[stepOrder_[i]];
-        if (i > 0 && stepsBefore(stepOrder_[i], stepOrder_[i - 1]))
-            problems.push_back("the step order is not sorted at " + std::to_string(i));
+    // Every created component of a listed object steps once of each kind: in
+    // that kind's step order, or among the new ones that join every order
+    // when the next step begins; it leaves an order only for a step its
+    // class does not have.
+    std::unordered_map<const Component*, int> waiting;
+    for (const Component* component : newComponents_) ++waiting[component];
+    for (const auto& [component, count] : waiting)
+        if (!listed.count(&component->object()) || count != 1 || !component->created_)
+            problems.push_back("a new component is not a created one of a listed object, once");
+    const std::pair<const std::vector<Component*>*, Component::StepKind> orders[] = {
+        {&physicsOrder_, Component::StepKind::Physics}, {&frameOrder_, Component::StepKind::Frame},
+        {&afterFrameOrder_, Component::StepKind::AfterFrame}, {&focusOrder_, Component::StepKind::Focus}};
+    for (const auto& [order, kind] : orders) {
+        std::unordered_map<const Component*, int> stepping;
+        for (std::size_t i = 0; i < order->size(); ++i) {
+            const Component* component = (*order)[i];
+            ++stepping[component];
+            if (i > 0 && stepsBefore(component, (*order)[i - 1]))
+                problems.push_back("a step order is not sorted at " + std::to_string(i));
+            if (!listed.count(&component->object()))
+                problems.push_back("a component of an object that is not listed is in a step order");
+            else if (!component->created_ || waiting.count(component))
+                problems.push_back("a component of " + named(component->object()) +
+                                   " is in a step order but not created, or also new");
+        }
+        for (const auto& [component, count] : stepping)
+            if (count != 1) problems.push_back("a component is in a step order " + std::to_string(count) + " times");
+        for (const SceneObject* object : objects_)
+            for (const auto& component : object->components_)
+                if (component->created_ && !stepping.count(component.get()) && !waiting.count(component.get()) &&
+                    !component->hasNoStep(kind))
+                    problems.push_back("a created component of " + named(*object) + " is missing from a step order");
     }
-    for (const Component* component : newComponents_) ++stepping[component];
-    for (const auto& [component, count] : stepping) {
-        if (!listed.count(&component->object()))
-            problems.push_back("a component of an object that is not listed is in the step order");
-        else if (count != 1 || !component->created_)
-            problems.push_back("a component of " + named(component->object()) + " is in the step order " +
-                               std::to_string(count) + " times" + (component->created_ ? "" : " but not created"));
-    }
-    for (const SceneObject* object : objects_)
-        for (const auto& component : object->components_)
-            if (component->created_ && !stepping.count(component.get()))
-                problems.push_back("a created component of " + named(*object) + " is not in the step order");
 
     for (const auto* queue : {&startQueue_, &waitingForEnable_})
         for (const Component* component : *queue)
