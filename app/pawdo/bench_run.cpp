@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/pawdo/app_paths.h"
+#include "app/pawdo/reload_memory.h"
 #include "app/pawdo/render_hook.h"
 #include "app/pawdo/window.h"
 #include "app/sim/autopilot.h"
@@ -32,6 +33,8 @@ namespace desktop {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr int kReloads = 100;  // stage reloads the memory figure follows
 
 void emit(const nlohmann::ordered_json& line) {
     std::printf("%s\n", line.dump().c_str());
@@ -160,6 +163,13 @@ int runBench(const Options& options) {
         std::fprintf(stderr, "pawdo: no stage templates to measure\n");
         return 1;
     }
+    // A new player's first stage, retried again and again from the start.
+    const ReloadMemory reloads = measureReloads(*world, [&] { loadStage(*world, stages.front()); }, kReloads);
+    emit({{"figure", "resident memory over stage reloads"}, {"stage", "S" + std::to_string(stages.front())},
+          {"reloads", reloads.reloads}, {"afterFirstLoadMB", reloads.afterFirstLoadMB},
+          {"afterFirstReloadMB", reloads.afterFirstReloadMB}, {"afterLastReloadMB", reloads.afterLastReloadMB},
+          {"highestMB", reloads.highestMB},
+          {"growthAfterFirstReloadMB", reloads.afterLastReloadMB - reloads.afterFirstReloadMB}});
     const int stage = largestStage(*world, stages);
     const std::vector<double> frames = playFrames(*world, hook, stage, options.benchFrames);
     const engine::FrameFacts& facts = renderer.lastFrame();

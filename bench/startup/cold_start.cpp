@@ -1,9 +1,11 @@
-// Times cold starts from outside: starts a program again and again, notes
-// the time from just before the start to the moment its first line with
+// Times cold starts from outside: starts programs again and again, notes
+// the time from just before each start to the moment its first line with
 // "first" in the figure reaches stdout (the first frame is done), and its
-// peak resident memory as the kernel counts it once it has ended. Prints
-// the median, the lowest and the highest of each.
-//   pawdo_cold_start [--runs N] -- PROGRAM ARGS...
+// peak resident memory as the kernel counts it once it has ended. Several
+// commands take turns, so a busy machine slows them alike. Prints the
+// median, the lowest and the highest of each, and each median's ratio to
+// the first command's.
+//   pawdo_cold_start [--runs N] -- PROGRAM ARGS... [-- PROGRAM ARGS...]...
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,10 +71,41 @@ Run runOnce(char** command) {
     return run;
 }
 
-void report(const char* figure, std::vector<double> values, const char* unit) {
+void report(const std::string& program, const char* figure, std::vector<double> values, const char* unit,
+            double firstMedian) {
     std::sort(values.begin(), values.end());
-    std::printf("{\"figure\":\"%s\",\"median%s\":%.1f,\"lowest\":%.1f,\"highest\":%.1f,\"runs\":%zu}\n", figure, unit,
-                values[values.size() / 2], values.front(), values.back(), values.size());
+    const double median = values[values.size() / 2];
+    std::printf("{\"program\":\"%s\",\"figure\":\"%s\",\"median%s\":%.1f,\"lowest\":%.1f,\"highest\":%.1f,"
+                "\"runs\":%zu,\"ratioToFirst\":%.3f}\n",
+                program.c_str(), figure, unit, median, values.front(), values.back(), values.size(), median / firstMedian);
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Command {
+    std::vector<char*> argv;  // ends with nullptr
+    std::vector<double> ms, mb;
+};
+
+// The commands after each "--".
+std::vector<Command> commandsOf(int argc, char** argv, int at) {
+    std::vector<Command> commands;
+    for (int i = at; i < argc; ++i) {
+        if (std::string(argv[i]) == "--") {
+            commands.emplace_back();
+            continue;
+        }
+        if (commands.empty()) return {};
+        commands.back().argv.push_back(argv[i]);
+    }
+    for (Command& command : commands) {
+        if (command.argv.empty()) return {};
+        command.argv.push_back(nullptr);
+    }
+    return commands;
 }
 
 }  // namespace
@@ -84,22 +117,26 @@ int main(int argc, char** argv) {
         runs = std::max(1, std::atoi(argv[at + 1]));
         at += 2;
     }
-    if (at >= argc || std::string(argv[at]) != "--" || at + 1 >= argc) {
-        std::fprintf(stderr, "usage: pawdo_cold_start [--runs N] -- PROGRAM ARGS...\n");
+    std::vector<Command> commands = commandsOf(argc, argv, at);
+    if (commands.empty()) {
+        std::fprintf(stderr, "usage: pawdo_cold_start [--runs N] -- PROGRAM ARGS... [-- PROGRAM ARGS...]...\n");
         return 2;
     }
-    char** command = argv + at + 1;
-    std::vector<double> ms, mb;
     for (int i = 0; i < runs; ++i) {
-        const Run run = runOnce(command);
-        if (!run.ok) {
-            std::fprintf(stderr, "cold start: run %d of %s failed or showed no first frame\n", i + 1, command[0]);
-            return 1;
+        for (Command& command : commands) {
+            const Run run = runOnce(command.argv.data());
+            if (!run.ok) {
+                std::fprintf(stderr, "cold start: run %d of %s failed or showed no first frame\n", i + 1, command.argv[0]);
+                return 1;
+            }
+            command.ms.push_back(run.firstFrameMs);
+            command.mb.push_back(run.peakMB);
         }
-        ms.push_back(run.firstFrameMs);
-        mb.push_back(run.peakMB);
     }
-    report("start to first frame", ms, "Ms");
-    report("peak resident memory", mb, "MB");
+    const double firstMs = median(commands.front().ms), firstMb = median(commands.front().mb);
+    for (const Command& command : commands) {
+        report(command.argv[0], "start to first frame", command.ms, "Ms", firstMs);
+        report(command.argv[0], "peak resident memory", command.mb, "MB", firstMb);
+    }
     return 0;
 }

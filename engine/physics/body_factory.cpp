@@ -135,7 +135,11 @@ std::unique_ptr<PhysicsBody> makeTriggerBody(Collider& collider, int group) {
     auto co = std::make_unique<btCollisionObject>();
     co->setCollisionShape(body->shapes[0].get());
     co->setWorldTransform(body->bodyTransform(body->lastPose));
-    co->setCollisionFlags(co->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    // Static for Bullet's islands (a trigger never joins one, so it need not
+    // be counted among them each step); it stays active, so it still finds
+    // sleeping bodies, and the scene moves it with its object.
+    co->setCollisionFlags(co->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                          btCollisionObject::CF_STATIC_OBJECT);
     body->co = std::move(co);
     return body;
 }

@@ -62,9 +62,11 @@ void ContactTracker::read(btCollisionDispatcher& dispatcher) {
         Collider* c1 = body1->colliderAt(first.m_index1);
         if (!c0 || !c1) continue;
         Touch touch;
-        touch.pair = ordered(c0, c1);
+        const ColliderPair pair = ordered(c0, c1);
+        touch.keyed = {pair, pair.a->sequence(), pair.b->sequence()};
+        touch.found = foundTouches_.size();
         touch.manifold = manifold;
-        touch.aIsBody0 = touch.pair.a == c0;
+        touch.aIsBody0 = pair.a == c0;
         touch.bodyA = touch.aIsBody0 ? body0 : body1;
         touch.bodyB = touch.aIsBody0 ? body1 : body0;
         foundTouches_.push_back(touch);
@@ -95,44 +97,52 @@ void ContactTracker::diffTriggers(TriggerEvents& triggers) {
 void ContactTracker::diffTouches(std::vector<ContactBegan>& began) {
     began.clear();
     nowTouching_.clear();
-    std::stable_sort(foundTouches_.begin(), foundTouches_.end(),
-                     [](const Touch& x, const Touch& y) { return before(x.pair, y.pair); });
+    std::sort(foundTouches_.begin(), foundTouches_.end(), [](const Touch& x, const Touch& y) {
+        return x.keyed < y.keyed || (!(y.keyed < x.keyed) && x.found < y.found);
+    });
+    auto was = touching_.begin();  // both lists sorted: one walk finds what is new
     for (std::size_t i = 0; i < foundTouches_.size();) {
         std::size_t end = i;
-        while (end < foundTouches_.size() && foundTouches_[end].pair == foundTouches_[i].pair) ++end;
-        const ColliderPair pair = foundTouches_[i].pair;
-        nowTouching_.push_back(pair);
-        if (!std::binary_search(touching_.begin(), touching_.end(), pair, before)) {
-            ContactBegan contact;
-            contact.a = pair.a;
-            contact.b = pair.b;
-            const Touch& some = foundTouches_[i];
-            const Vec3 relative = velocityAsMet(*some.bodyA) - velocityAsMet(*some.bodyB);
-            contact.toA = {pair.b, &pair.b->object(), pair.b->attachedRigidBody(), {}, relative};
-            contact.toB = {pair.a, &pair.a->object(), pair.a->attachedRigidBody(), {}, -relative};
-            for (std::size_t t = i; t < end; ++t) {
-                const btPersistentManifold& manifold = *foundTouches_[t].manifold;
-                for (int j = 0; j < manifold.getNumContacts(); ++j) {
-                    const btManifoldPoint& p = manifold.getContactPoint(j);
-                    const Vec3 at = toVec3((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
-                    // Bullet's normal points out of body 1 toward body 0.
-                    const Vec3 towardA = toVec3(foundTouches_[t].aIsBody0 ? p.m_normalWorldOnB : -p.m_normalWorldOnB);
-                    contact.toA.contacts.push_back({at, towardA, p.getDistance()});
-                    contact.toB.contacts.push_back({at, -towardA, p.getDistance()});
-                }
-            }
-            began.push_back(std::move(contact));
-        }
+        while (end < foundTouches_.size() && foundTouches_[end].keyed.pair == foundTouches_[i].keyed.pair) ++end;
+        const KeyedPair& keyed = foundTouches_[i].keyed;
+        nowTouching_.push_back(keyed);
+        while (was != touching_.end() && *was < keyed) ++was;
+        if (was == touching_.end() || keyed < *was) began.push_back(contactBegan(i, end));
         i = end;
     }
     touching_.swap(nowTouching_);
+}
+
+// What both sides of a pair that began to touch are told, from its
+// manifolds foundTouches_[begin, end).
+ContactBegan ContactTracker::contactBegan(std::size_t begin, std::size_t end) const {
+    const ColliderPair pair = foundTouches_[begin].keyed.pair;
+    ContactBegan contact;
+    contact.a = pair.a;
+    contact.b = pair.b;
+    const Touch& some = foundTouches_[begin];
+    const Vec3 relative = velocityAsMet(*some.bodyA) - velocityAsMet(*some.bodyB);
+    contact.toA = {pair.b, &pair.b->object(), pair.b->attachedRigidBody(), {}, relative};
+    contact.toB = {pair.a, &pair.a->object(), pair.a->attachedRigidBody(), {}, -relative};
+    for (std::size_t t = begin; t < end; ++t) {
+        const btPersistentManifold& manifold = *foundTouches_[t].manifold;
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint& p = manifold.getContactPoint(j);
+            const Vec3 at = toVec3((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+            // Bullet's normal points out of body 1 toward body 0.
+            const Vec3 towardA = toVec3(foundTouches_[t].aIsBody0 ? p.m_normalWorldOnB : -p.m_normalWorldOnB);
+            contact.toA.contacts.push_back({at, towardA, p.getDistance()});
+            contact.toB.contacts.push_back({at, -towardA, p.getDistance()});
+        }
+    }
+    return contact;
 }
 
 void ContactTracker::forget(const Collider& collider) {
     for (const ColliderPair& pair : overlaps_)
         if (has(&collider, pair)) ended_.push_back(pair);
     std::erase_if(overlaps_, [&](const ColliderPair& pair) { return has(&collider, pair); });
-    std::erase_if(touching_, [&](const ColliderPair& pair) { return has(&collider, pair); });
+    std::erase_if(touching_, [&](const KeyedPair& keyed) { return has(&collider, keyed.pair); });
 }
 
 std::vector<ColliderPair> ContactTracker::takeEnded() {

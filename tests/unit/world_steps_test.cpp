@@ -154,3 +154,27 @@ TEST(WorldSteps, FocusChangesReachStartedComponents) {
 }
 
 }  // namespace
+
+// Has the frame step only: the world stops offering it the others.
+class FrameOnly : public engine::Component {
+public:
+    int frames = 0;
+    void onFrame() override { ++frames; }
+};
+
+TEST(WorldSteps, AClassWithOnlySomeStepsKeepsThemThroughPausesAndHiding) {
+    TestWorld world;
+    world->loadScene("Other");
+    engine::SceneObject& object = world->createObject("Frames");
+    auto& only = object.addComponent<FrameOnly>();
+    world.tick(3);
+    EXPECT_EQ(only.frames, 3);
+    only.enabled = false;
+    world.tick(2);
+    only.enabled = true;
+    object.setShown(false);
+    world.tick(1);
+    object.setShown(true);
+    world.tick(2);
+    EXPECT_EQ(only.frames, 5);
+}

@@ -8,6 +8,7 @@
 #include "engine/internal_only.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/physics.h"
@@ -50,8 +51,16 @@ public:
     std::size_t overlapCount() const { return overlaps_.size(); }
 
 private:
-    struct Touch {
+    // A pair with its colliders' creation numbers, to sort by without
+    // reaching into the colliders.
+    struct KeyedPair {
         ColliderPair pair;
+        std::uint64_t first = 0, second = 0;
+        bool operator<(const KeyedPair& o) const { return first != o.first ? first < o.first : second < o.second; }
+    };
+    struct Touch {
+        KeyedPair keyed;
+        std::size_t found = 0;  // the order Bullet listed it in, to keep ties in that order
         const btPersistentManifold* manifold = nullptr;
         const PhysicsBody* bodyA = nullptr;  // the body of pair.a
         const PhysicsBody* bodyB = nullptr;
@@ -61,14 +70,15 @@ private:
     void read(btCollisionDispatcher& dispatcher);
     void diffTriggers(TriggerEvents& triggers);
     void diffTouches(std::vector<ContactBegan>& began);
+    ContactBegan contactBegan(std::size_t begin, std::size_t end) const;
 
     std::vector<ColliderPair> overlaps_;  // at the last step, sorted
-    std::vector<ColliderPair> touching_;  // at the last step, sorted
+    std::vector<KeyedPair> touching_;     // at the last step, sorted
     std::vector<ColliderPair> ended_;
     // This step's findings, kept to reuse their memory.
     std::vector<ColliderPair> foundOverlaps_;
     std::vector<Touch> foundTouches_;
-    std::vector<ColliderPair> nowTouching_;
+    std::vector<KeyedPair> nowTouching_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <fstream>
+
 #include "engine/ui/ui_text.h"
 
 namespace engine {
@@ -23,11 +25,18 @@ FontFiles defaultFontFiles() {
 }
 
 FontLibrary::FontLibrary(FontFiles files) : files_(std::move(files)) {
-    if (TTF_Init() != 0) throw FontError(std::string("SDL_ttf cannot start: ") + TTF_GetError());
+    // A missing font is told at start-up, not when its first text is drawn.
     for (FontFace face : {FontFace::Latin, FontFace::BuiltIn}) {
-        TTF_Font* font = open(face, kMeasureSize);
-        lineSkip_[static_cast<int>(face)] = static_cast<float>(TTF_FontLineSkip(font)) / kMeasureSize;
+        const std::filesystem::path& file = face == FontFace::BuiltIn ? files_.builtIn : files_.latin;
+        if (!std::ifstream(file, std::ios::binary)) throw FontError("cannot open " + describe(face, file) + ": cannot read it");
     }
+    if (TTF_Init() != 0) throw FontError(std::string("SDL_ttf cannot start: ") + TTF_GetError());
+}
+
+float FontLibrary::lineSkipPerPoint(FontFace face) {
+    float& skip = lineSkip_[static_cast<int>(face)];
+    if (skip == 0) skip = static_cast<float>(TTF_FontLineSkip(open(face, kMeasureSize))) / kMeasureSize;
+    return skip;
 }
 
 FontLibrary::~FontLibrary() {

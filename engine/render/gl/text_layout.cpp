@@ -64,7 +64,10 @@ TextLayout::FaceAtSize TextLayout::faceAtSize(FontFace face, float lineHeight, f
             static_cast<float>(TTF_FontDescent(font)) * scale};
 }
 
-bool TextLayout::shape(const std::u32string& text, const FaceAtSize (&faces)[2], std::vector<Char>& chars) {
+// faces[1], the other face, is opened only when the first lacks a glyph,
+// so a text in one script never opens the other script's font.
+bool TextLayout::shape(const std::u32string& text, FaceAtSize (&faces)[2], float lineHeight, float rasterLineHeight,
+                       std::vector<Char>& chars) {
     const FaceAtSize& primary = faces[0];
     for (char32_t c : text) {
         if (c == U'\r') continue;
@@ -75,6 +78,7 @@ bool TextLayout::shape(const std::u32string& text, const FaceAtSize (&faces)[2],
         const FaceAtSize* face = &primary;
         const Glyph* glyph = atlas_->glyph(face->face, face->pointSize, c, face->font);
         if (glyph && !glyph->provided) {
+            if (!faces[1].font) faces[1] = faceAtSize(faces[1].face, lineHeight, rasterLineHeight);
             const Glyph* other = atlas_->glyph(faces[1].face, faces[1].pointSize, c, faces[1].font);
             if (other && other->provided) glyph = other, face = &faces[1];
         }
@@ -124,10 +128,9 @@ bool TextLayout::lay(const TextRequest& request, LaidText& out) {
     if (request.text.empty() || request.lineHeight < 1) return true;
     const FontFace other = request.face == FontFace::Latin ? FontFace::BuiltIn : FontFace::Latin;
     const float raster = request.rasterLineHeight > 0 ? request.rasterLineHeight : request.lineHeight;
-    const FaceAtSize faces[2] = {faceAtSize(request.face, request.lineHeight, raster),
-                                 faceAtSize(other, request.lineHeight, raster)};
+    FaceAtSize faces[2] = {faceAtSize(request.face, request.lineHeight, raster), {other, nullptr, 0, 0, 0, 0}};
     std::vector<Char> chars;
-    if (!shape(decodeUtf8(request.text), faces, chars)) return false;
+    if (!shape(decodeUtf8(request.text), faces, request.lineHeight, raster, chars)) return false;
 
     const PixelBox& box = request.box;
     const std::vector<Line> lines = breakLines(chars, box.size().x, request.wrap);

@@ -1,5 +1,6 @@
 // The fonts texts are drawn with, opened through SDL_ttf by point size and
-// kept open. Two faces: the built-in font ("Arial.ttf", which Japanese texts
+// kept open; a face is first opened when a text needs it (the Japanese face
+// is large, and English screens never need it). Two faces: the built-in font ("Arial.ttf", which Japanese texts
 // switch to) is Noto Sans CJK JP, and every other font name, the placed
 // default included, is a bold friendly Latin font. A glyph one face lacks is
 // taken from the other, so no text shows empty boxes.
@@ -30,14 +31,15 @@ public:
 
     static FontFace faceFor(std::string_view fontName);
     TTF_Font* open(FontFace face, int pointSize);
-    // The distance from one line to the next per point of size.
-    float lineSkipPerPoint(FontFace face) const { return lineSkip_[static_cast<int>(face)]; }
+    // The distance from one line to the next per point of size (the face is
+    // opened to measure it the first time it is asked for).
+    float lineSkipPerPoint(FontFace face);
 
 private:
     TTF_Font* openFile(FontFace face, int pointSize) const;
 
     FontFiles files_;
-    float lineSkip_[2] = {1.2f, 1.45f};
+    float lineSkip_[2] = {0, 0};  // 0 until measured
     std::map<std::pair<int, int>, TTF_Font*> open_;
 };
 

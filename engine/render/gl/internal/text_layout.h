@@ -73,7 +73,8 @@ private:
     };
 
     FaceAtSize faceAtSize(FontFace face, float lineHeight, float rasterLineHeight);
-    bool shape(const std::u32string& text, const FaceAtSize (&faces)[2], std::vector<Char>& chars);
+    bool shape(const std::u32string& text, FaceAtSize (&faces)[2], float lineHeight, float rasterLineHeight,
+               std::vector<Char>& chars);
     static std::vector<Line> breakLines(const std::vector<Char>& chars, float maxWidth, bool wrap);
 
     FontLibrary* fonts_;
