@@ -18,6 +18,7 @@
 #include "game/looks/register_looks.h"
 #include "game/objects/register_objects.h"
 #include "game/services/register_services.h"
+#include "game/shop/register_shop.h"
 #include "game/stage/register_stage.h"
 #include "game/stage/register_stage_screen.h"
 
@@ -33,6 +34,7 @@ engine::ComponentRegistry buildRegistry() {
     registerInputClasses(registry);
     registerServicesClasses(registry);
     registerHomeClasses(registry);
+    registerShopClasses(registry);
     registerObjectsClasses(registry);
     registerStageScreenClasses(registry);
     registerStageClasses(registry);

@@ -1,4 +1,5 @@
-// start, steps, seconds, call, set, expect-key, expect-debug, dump.
+// start, steps, seconds, call, set, expect-key, expect-debug,
+// expect-no-debug, expect-scene, dump.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -90,6 +91,18 @@ void expectDebug(Session& session, const ScriptLine& line) {
         session.expectationFailed(line, line.args[0], "no such debug line");
 }
 
+void expectNoDebug(Session& session, const ScriptLine& line) {
+    const auto& lines = session.debugLines();
+    if (std::find(lines.begin(), lines.end(), line.args[0]) != lines.end())
+        session.expectationFailed(line, "no debug line " + line.args[0], line.args[0]);
+}
+
+// The scene loaded last; a fade still running has not loaded its scene yet.
+void expectScene(Session& session, const ScriptLine& line) {
+    const std::string& actual = session.world().sceneName();
+    if (actual != line.args[0]) session.expectationFailed(line, line.args[0], actual);
+}
+
 void dump(Session& session, const ScriptLine&) {
     for (const engine::SaveEntry& entry : session.world().store().entries()) {
         nlohmann::ordered_json value;
@@ -122,6 +135,8 @@ void addCoreCommands(CommandTable& table) {
                [](Session& s, const ScriptLine& line) { s.setKey(line.args[0], line.args[1]); }});
     table.add({"expect-key", 2, 2, "expect-key KEY VALUE", true, nullptr, expectKey});
     table.add({"expect-debug", 1, 1, "expect-debug TEXT", true, nullptr, expectDebug});
+    table.add({"expect-no-debug", 1, 1, "expect-no-debug TEXT", true, nullptr, expectNoDebug});
+    table.add({"expect-scene", 1, 1, "expect-scene NAME", true, nullptr, expectScene});
     table.add({"dump", 0, 0, "dump", true, nullptr, dump});
 }
 

@@ -1,9 +1,10 @@
 // press, page, expect-shown, expect-hidden, expect-text, expect-colour,
-// expect-page: the UI as a script sees it, by object name.
+// expect-page, expect-param: the UI as a script sees it, by object name.
 #include <cmath>
 #include <cstdio>
 
 #include "app/sim/commands.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/paged_scroll.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
@@ -128,6 +129,21 @@ void expectPage(Session& session, const ScriptLine& line) {
     if (actual != intArg(line, 1)) session.expectationFailed(line, line.args[1], std::to_string(actual));
 }
 
+// An animator parameter: true or false reads a bool, a number an integer.
+void expectParam(Session& session, const ScriptLine& line) {
+    const auto& animator = partOf<engine::Animator>(objectNamed(session, line.args[0]), "Animator");
+    const std::string& parameter = line.args[1];
+    const std::string& expected = line.args[2];
+    const bool isBool = expected == "true" || expected == "false";
+    const std::string actual = isBool ? (animator.GetBool(parameter) ? "true" : "false")
+                                      : std::to_string(animator.GetInteger(parameter));
+    if (actual != expected) session.expectationFailed(line, expected, actual);
+}
+
+void checkParamArgs(const ScriptLine& line) {
+    if (line.args[2] != "true" && line.args[2] != "false") intArg(line, 2);
+}
+
 void checkColourArgs(const ScriptLine& line) {
     for (std::size_t i = 1; i <= 4; ++i) numberArg(line, i);
 }
@@ -145,6 +161,7 @@ void addUiCommands(CommandTable& table) {
     table.add({"expect-colour", 5, 5, "expect-colour NAME R G B A", true, checkColourArgs, expectColour});
     table.add({"expect-page", 2, 2, "expect-page NAME PAGE", true, [](const ScriptLine& l) { intArg(l, 1); },
                expectPage});
+    table.add({"expect-param", 3, 3, "expect-param OBJECT PARAM true|false|INT", true, checkParamArgs, expectParam});
 }
 
 }  // namespace sim

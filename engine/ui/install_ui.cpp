@@ -26,7 +26,9 @@ void registerUiParts(ComponentRegistry& registry) {
         .field("colour", &UiText::colour)
         .field("align", &UiText::align)
         .field("verticalAlign", &UiText::verticalAlign)
-        .field("wrap", &UiText::wrap);
+        .field("wrap", &UiText::wrap)
+        .field("fit", &UiText::fit)
+        .field("maxFontSize", &UiText::maxFontSize);
     registry.add<UiImage>("UiImage")
         .field("colour", &UiImage::colour)
         .field("shape", &UiImage::shape)

@@ -1,18 +1,32 @@
 #include "engine/ui/ui.h"
 
-#include "engine/ui/ui.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world/world.h"
 
 namespace engine {
 
+namespace {
+
+// A panel that its animator has faded out (a closed panel stays shown for
+// its closing animation) is not drawn, so its buttons take no presses.
+bool fadedOut(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        const Animator* animator = o->getComponent<Animator>();
+        if (animator && animator->enabled && animator->pose().alpha <= 0.002f) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 UiButton* buttonAt(World& world, Vec2 canvasPoint) {
     const std::vector<SceneObject*> order = uiDrawOrder(world);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const SceneObject& object = **it;
         auto* button = object.getComponent<UiButton>();
-        if (!button || !button->enabled) continue;
+        if (!button || !button->enabled || fadedOut(object)) continue;
         if (canvasBox(object).contains(canvasPoint) && insideScrollViews(object, canvasPoint)) return button;
     }
     return nullptr;

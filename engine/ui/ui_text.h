@@ -28,6 +28,11 @@ public:
     TextAlign align = TextAlign::Centre;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool wrap = true;
+    // With `fit`, the text is drawn at the largest size from `fontSize` up to
+    // `maxFontSize` at which it still fits its box, so a label fills its
+    // button alike in every language; `fontSize` stays the smallest.
+    bool fit = false;
+    std::int32_t maxFontSize = 0;
 
     bool usesBuiltInFont() const { return font == kBuiltInFont; }
 };

@@ -1,11 +1,14 @@
 #include "game/home/register_home.h"
 
+#include "game/home/button_texts.h"
 #include "game/home/home_controller.h"
 #include "game/home/home_manager.h"
 #include "game/home/local_push_test.h"
+#include "game/home/menu_links.h"
 #include "game/home/mission_manager.h"
 #include "game/home/page_dots.h"
 #include "game/home/play.h"
+#include "game/home/tutorial_manager.h"
 
 namespace game {
 
@@ -13,7 +16,31 @@ void registerHomeClasses(engine::ComponentRegistry& registry) {
     registry.add<LocalPushTest>("LocalPushTest");
     registry.add<Play>("Play").operation("OnClickStart", &Play::OnClickStart);
     registry.add<HomeManager>("HomeManager").operation("OnClickHome", &HomeManager::OnClickHome);
-    registry.add<HomeController>("HomeController").operation("OnClickStage", &HomeController::OnClickStage);
+    registry.add<HomeController>("HomeController")
+        .operation("OpenSettings", &HomeController::OpenSettings)
+        .operation("CloseSettings", &HomeController::CloseSettings)
+        .operation("OpenPrivacy", &HomeController::OpenPrivacy)
+        .operation("ClosePrivacy", &HomeController::ClosePrivacy)
+        .operation("OpenMenu", &HomeController::OpenMenu)
+        .operation("CloseMenu", &HomeController::CloseMenu)
+        .operation("onClickAds", &HomeController::onClickAds)
+        .operation("OnClickStage", &HomeController::OnClickStage)
+        .operation("OnClickSkins", &HomeController::OnClickSkins)
+        .operation("OnClickHaunting", &HomeController::OnClickHaunting);
+    registry.add<MenuLinks>("MenuLinks")
+        .operation("OnClickPractice", &MenuLinks::OnClickPractice)
+        .operation("OnClickBall", &MenuLinks::OnClickBall);
+    registry.add<ButtonTexts>("ButtonTexts")
+        .field("PlayT", &ButtonTexts::PlayT)
+        .field("MenuT", &ButtonTexts::MenuT)
+        .field("SkinT", &ButtonTexts::SkinT)
+        .field("StageT", &ButtonTexts::StageT)
+        .field("HauntingT", &ButtonTexts::HauntingT);
+    registry.add<TutorialManager>("TutorialManager")
+        .field("PP1", &TutorialManager::PP1)
+        .field("PP2", &TutorialManager::PP2)
+        .operation("Next", &TutorialManager::Next)
+        .operation("Close", &TutorialManager::Close);
     registry.add<MissionManager>("MissionManager")
         .field("Simple", &MissionManager::Simple)
         .field("now", &MissionManager::now)

@@ -1,5 +1,6 @@
 #include "game/objects/register_objects.h"
 
+#include "game/objects/ball_course.h"
 #include "game/objects/door_a_open.h"
 #include "game/objects/fire_disp.h"
 #include "game/objects/forward_jump_base.h"
@@ -86,6 +87,8 @@ void registerObjectsClasses(engine::ComponentRegistry& registry) {
         .field("forceMagnitude", &PlayerPushObject::forceMagnitude)
         .field("power", &PlayerPushObject::power)
         .field("skin", &PlayerPushObject::skin);
+    registry.add<BallCourse>("BallCourse").field("fallHeight", &BallCourse::fallHeight);
+    registry.add<BallGoal>("BallGoal").field("MadeIt", &BallGoal::MadeIt);
     registry.add<GravityController>("GravityController")
         .field("playerSpeed", &GravityController::playerSpeed)
         .field("jumpHeight", &GravityController::jumpHeight)

@@ -8,7 +8,6 @@
 #include "game/core/save_keys.h"
 #include "game/core/saved_counters.h"
 #include "game/core/stage_advance.h"
-#include "game/stage/language_labels.h"
 #include "game/stage/results_panel.h"
 #include "game/stage/stage_colours.h"
 #include "game/stage/stamina_display.h"
@@ -68,7 +67,8 @@ void TestContoller::goal() {
     StayConf = true;
     showResultsAsCleared(ClearFail, Clear, Fail);
 
-    showCoinsGot(CoinT.get(), coins, deviceIsJapanese(world()));
+    // The practice stage has one coin text for every language.
+    if (CoinT) CoinT->text = "You got " + std::to_string(coins) + "coins";
     addToKey(world(), keys::Coins, coins);
 
     if (store.readInt(keys::Now) == kLikeQuestionStage && store.readInt(keys::PorM) == 0) {

@@ -31,7 +31,11 @@ TEST(Syokai, FirstRunWritesEveryWolfsBaseStatsAndOwnsOnlyWolfZero) {
     EXPECT_EQ(store.readInt("Skin"), 0) << "the selected wolf is not an owned flag";
     std::vector<std::string> logged;
     for (int speed : kSpeed) logged.push_back(std::to_string(speed));
-    EXPECT_EQ(world.log().lines(), logged) << "each wolf's speed is read back and logged";
+    // The home screen's other components write their own lines after these.
+    const std::vector<std::string>& lines = world.log().lines();
+    ASSERT_GE(lines.size(), logged.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(logged.size())), logged)
+        << "each wolf's speed is read back and logged, first";
 }
 
 // Runs the component's start on a store prepared as an earlier version left it.

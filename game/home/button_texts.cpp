@@ -1,0 +1,17 @@
+#include "game/home/button_texts.h"
+
+#include "game/stage/language_labels.h"
+
+namespace game {
+
+void ButtonTexts::onSceneStart() {
+    applyLanguageLabels(*this, {
+        {"PlayT", &PlayT, "プレイ", 50, "PLAY"},
+        {"MenuT", &MenuT, "メニュー", 50, "MENU"},
+        {"SkinT", &SkinT, "スキン", 50, "SKINS"},
+        {"StageT", &StageT, "ステージ", 50, "STAGES"},
+        {"HauntingT", &HauntingT, "ハンティング", 50, "HAUNTING"},
+    });
+}
+
+}  // namespace game

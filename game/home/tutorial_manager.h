@@ -1,0 +1,23 @@
+// The two how-to-play pages of the menu: the first shows when the scene
+// starts, Next turns to the second, Close hides both.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/object_ref.h"
+
+namespace game {
+
+class TutorialManager : public engine::Component {
+public:
+    engine::ObjectRef PP1;  // placed in the scene
+    engine::ObjectRef PP2;
+
+    void onSceneStart() override;
+    void Next();
+    void Close();
+
+private:
+    void show(const engine::ObjectRef& page, const char* field, bool shown);
+};
+
+}  // namespace game
