@@ -156,7 +156,7 @@ int runBench(const Options& options) {
     world->tick(engine::Time::kPhysicsStep);
     engine::GlRenderer::finish();
     emit({{"figure", "cold start to first home frame"}, {"ms", secondsSinceProcessStart() * 1000.0},
-          {"context", engine::GlRenderer::contextDescription()}});
+          {"residentMB", residentMegabytes()}, {"context", engine::GlRenderer::contextDescription()}});
 
     const std::vector<int> stages = stageNumbers(contentDirOf(options));
     if (stages.empty()) {

@@ -10,14 +10,14 @@
 
 namespace desktop {
 
-namespace {
-
 double residentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     statm >> size >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
+
+namespace {
 
 double reloadOnce(engine::World& world, const std::function<void()>& reload) {
     world.releaseUnusedResources();

@@ -20,6 +20,9 @@ struct ReloadMemory {
     int reloads = 0;
 };
 
+// The process's resident memory now, in megabytes.
+double residentMegabytes();
+
 // `reload` loads the stage scene; the world's render hook draws the frame.
 ReloadMemory measureReloads(engine::World& world, const std::function<void()>& reload, int reloads);
 
