@@ -31,6 +31,9 @@ World::World(WorldSetup setup)
 }
 
 World::~World() {
+    // A step that ended by an exception (broken content met while a stage
+    // loads) left its flag up: the step is over, and the flush must run.
+    inStep_ = false;
     // Components may call into systems as they go, so objects go first.
     for (SceneObject* object : objects_) markDestroyed(*object);
     flushDestroyed();
