@@ -14,6 +14,7 @@
 #include "game/audio/register_audio.h"
 #include "game/core/register_core.h"
 #include "game/home/register_home.h"
+#include "game/hunting/register_hunting.h"
 #include "game/input/register_input.h"
 #include "game/looks/register_looks.h"
 #include "game/objects/register_objects.h"
@@ -38,6 +39,7 @@ engine::ComponentRegistry buildRegistry() {
     registerObjectsClasses(registry);
     registerStageScreenClasses(registry);
     registerStageClasses(registry);
+    registerHuntingClasses(registry);
     return registry;
 }
 

@@ -4,6 +4,7 @@ namespace game {
 
 void registerLooks(engine::ModelRegistry& registry) {
     registerWolfModel(registry);
+    registerPreyModel(registry);
     registerCoinModel(registry);
     registerFireModel(registry);
     registerTowerModel(registry);

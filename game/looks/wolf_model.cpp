@@ -89,16 +89,18 @@ void buildWolf(engine::BuiltModel& out, const engine::ModelPlacement& placement,
     }
 }
 
-namespace {
-
-// The wolf of one mesh: its coat and pose, its bounds and its shadow.
-void buildWolfModel(const engine::ModelInput& in, engine::BuiltModel& out) {
-    buildWolf(out, in.placement, unpackWolfPose(in.pose), wolfCoat(in.look));
+void buildWolfMesh(const engine::ModelInput& in, engine::BuiltModel& out, const WolfCoat& coat) {
+    buildWolf(out, in.placement, unpackWolfPose(in.pose), coat);
     out.bounds = engine::fittedBounds(in.placement, kWolfExtent, kWolfPivot, kWolfFit);
     const glm::mat4 fit = engine::fitOnFloor(in.placement, kWolfExtent, kWolfPivot, kWolfFit);
     out.shadow = engine::ShadowBlob{engine::transformPoint(fit, {0, 0, 0}),
                                     0.36f * engine::reach(fit, {0, 0, 0}, {0, 0, 1.3f})};
 }
+
+namespace {
+
+// The wolf of one mesh in the coat of its look.
+void buildWolfModel(const engine::ModelInput& in, engine::BuiltModel& out) { buildWolfMesh(in, out, wolfCoat(in.look)); }
 
 }  // namespace
 

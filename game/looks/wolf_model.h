@@ -18,5 +18,8 @@ inline constexpr engine::Pivot kWolfPivot = engine::Pivot::Feet;
 
 void buildWolf(engine::BuiltModel& out, const engine::ModelPlacement& placement, const WolfPose& pose,
                const WolfCoat& coat);
+// The wolf of one mesh in `coat`, posed by the mesh's pose: its parts, its
+// bounds and its shadow.
+void buildWolfMesh(const engine::ModelInput& in, engine::BuiltModel& out, const WolfCoat& coat);
 
 }  // namespace game

@@ -168,7 +168,7 @@ TEST(ShippedControllers, APreyStopsRunningOnceTouched) {
     EXPECT_EQ(prey.currentClipName(0), "C_Run");
     prey.SetBool("isTouch", true);
     g.seconds(0.1f);
-    EXPECT_EQ(prey.currentClipName(0), "C_Idle");
+    EXPECT_EQ(prey.currentClipName(0), "C_Caught");
 }
 
 }  // namespace
