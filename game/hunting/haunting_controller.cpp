@@ -55,6 +55,9 @@ void HauntingController::onSceneStart() {
     showRetryInterstitialWhenDue();
     haunt_hit = 0;
     findWolfParts();
+    // Where the wolf stands now, so that the first step counts as moving only
+    // when the wolf really moves.
+    maezahyo = object().transform().position();
     findStaminaDisplay(world(), Stamina, Sring, hp, reporter());
     StayConf = false;
     findResultsPanel(world(), ClearFail, Clear, Fail, CoinT, reporter());

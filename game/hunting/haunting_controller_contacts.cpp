@@ -50,7 +50,9 @@ void HauntingController::onTriggerStays(engine::Collider& other) {
         StayConf = true;
     }
     if (volume.hasTag("Goal")) StayConf = true;
-    if (volume.hasTag("Damage")) stayInDamage();
+    // Once the hunt is over the stamina is settled: a failed wolf left in a
+    // damage area keeps showing "0" instead of counting on below it.
+    if (volume.hasTag("Damage") && !GoalHantei) stayInDamage();
 }
 
 void HauntingController::onTriggerLeft(engine::Collider& other) {
