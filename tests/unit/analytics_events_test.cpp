@@ -81,14 +81,18 @@ TEST(AnalyticsEvents, AFileThatCannotBeWrittenLeavesOneDebugLineAndTheRecord) {
 }
 
 TEST(AnalyticsEvents, ABrokenLineOfTheFileIsReportedWithItsPlace) {
-    testing_support::TempDir dataDir;
-    const std::filesystem::path file = dataDir.path() / "analytics.jsonl";
-    std::ofstream(file) << "{\"time\":1,\"name\":\"Start1\"}\n{\"time\":2,\"na";
-    try {
-        engine::readAnalyticsFile(file);
-        FAIL() << "a truncated line is an error";
-    } catch (const engine::AnalyticsFileError& e) {
-        EXPECT_NE(std::string(e.what()).find("analytics.jsonl line 2"), std::string::npos) << e.what();
+    // A truncated line, and a time beyond the range of a double (which the
+    // JSON library reports apart from its parse errors).
+    for (const char* broken : {"{\"time\":2,\"na", "{\"time\":1e999,\"name\":\"Clear1\"}"}) {
+        testing_support::TempDir dataDir;
+        const std::filesystem::path file = dataDir.path() / "analytics.jsonl";
+        std::ofstream(file) << "{\"time\":1,\"name\":\"Start1\"}\n" << broken;
+        try {
+            engine::readAnalyticsFile(file);
+            ADD_FAILURE() << "a broken line is an error: " << broken;
+        } catch (const engine::AnalyticsFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("analytics.jsonl line 2"), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -14,7 +14,7 @@ AnalyticsLine parseLine(const std::string& text, const std::filesystem::path& fi
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a number beyond a double throws out_of_range
         throw AnalyticsFileError(place + ": not JSON (" + e.what() + ")");
     }
     if (!json.is_object() || !json.contains("time") || !json["time"].is_number_integer() || !json.contains("name") ||
