@@ -10,7 +10,12 @@
 //     to 1 a channel): the button or background behind the text;
 //   pawdo-frame-check texts-differ FIRST.png FIRST.json SECOND.png SECOND.json NAME...
 //     each named text has ink in the second frame and looks different
-//     there than in the first (another language, another text).
+//     there than in the first (another language, another text);
+//   pawdo-frame-check glyphs SHOT.png REPORT.json NAME...
+//     each named text is drawn and leaves glyphs of its colour;
+//   pawdo-frame-check sizes-alike FIRST.png FIRST.json SECOND.png SECOND.json NAME...
+//     each named text's glyphs stand about as tall in both frames (within a
+//     third), as labels that fill their buttons do in either language.
 // Prints what it found; exits 1 when a check fails, 2 on bad arguments.
 #include <algorithm>
 #include <cmath>
@@ -228,6 +233,41 @@ int checkTextsDiffer(const std::vector<std::string>& args) {
     return failures == 0 ? 0 : 1;
 }
 
+void checkGlyphs(const RgbaImage& image, const json& report, const std::string& name) {
+    const json* text = findNamed(report["texts"], name);
+    verdict(text != nullptr, name + ": drawn");
+    if (!text) return;
+    const int ink = inkPixels(image, *text);
+    const int area = boxOf((*text)["ink"], image).area();
+    verdict(ink >= 12 && ink * 1000 >= area * 3 && ink * 10 <= area * 9,
+            name + ": \"" + (*text)["text"].get<std::string>() + "\" leaves " + std::to_string(ink) + " glyph pixels in " +
+                std::to_string(area));
+}
+
+int checkGlyphsOf(const std::vector<std::string>& args) {
+    const RgbaImage image = desktop::readPng(args[0]);
+    const json report = readJson(args[1]);
+    for (std::size_t i = 2; i < args.size(); ++i) checkGlyphs(image, report, args[i]);
+    return failures == 0 ? 0 : 1;
+}
+
+int checkSizesAlike(const std::vector<std::string>& args) {
+    const RgbaImage first = desktop::readPng(args[0]), second = desktop::readPng(args[2]);
+    const json firstReport = readJson(args[1]), secondReport = readJson(args[3]);
+    for (std::size_t i = 4; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        const json* a = findNamed(firstReport["texts"], name);
+        const json* b = findNamed(secondReport["texts"], name);
+        verdict(a && b, name + ": drawn in both frames");
+        if (!a || !b) continue;
+        const int heightA = boxOf((*a)["ink"], first).y1 - boxOf((*a)["ink"], first).y0;
+        const int heightB = boxOf((*b)["ink"], second).y1 - boxOf((*b)["ink"], second).y0;
+        verdict(heightA > 0 && heightB * 4 >= heightA * 3 && heightB * 3 <= heightA * 4,
+                name + ": glyphs " + std::to_string(heightA) + " and " + std::to_string(heightB) + " pixels tall");
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -237,6 +277,8 @@ int main(int argc, char** argv) {
             return checkStage(args[1], args[2], args.size() == 4 ? args[3] : "");
         if (args.size() >= 4 && args[0] == "backdrops") return checkBackdrops({args.begin() + 1, args.end()});
         if (args.size() >= 6 && args[0] == "texts-differ") return checkTextsDiffer({args.begin() + 1, args.end()});
+        if (args.size() >= 4 && args[0] == "glyphs") return checkGlyphsOf({args.begin() + 1, args.end()});
+        if (args.size() >= 6 && args[0] == "sizes-alike") return checkSizesAlike({args.begin() + 1, args.end()});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pawdo-frame-check: %s\n", e.what());
         return 1;
@@ -244,6 +286,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: pawdo-frame-check stage SHOT.png REPORT.json [SKYBOX]\n"
                  "       pawdo-frame-check backdrops SHOT.png REPORT.json NAME=R/G/B...\n"
-                 "       pawdo-frame-check texts-differ FIRST.png FIRST.json SECOND.png SECOND.json NAME...\n");
+                 "       pawdo-frame-check texts-differ FIRST.png FIRST.json SECOND.png SECOND.json NAME...\n"
+                 "       pawdo-frame-check glyphs SHOT.png REPORT.json NAME...\n"
+                 "       pawdo-frame-check sizes-alike FIRST.png FIRST.json SECOND.png SECOND.json NAME...\n");
     return 2;
 }

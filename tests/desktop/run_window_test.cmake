@@ -4,7 +4,9 @@
 #                  (SKY=name: and that skybox)
 #   MODE=backdrops SCRIPTS=one script; BACKDROPS=NAME=R/G/B,...: the colour
 #                  round each named text
-#   MODE=language  SCRIPTS=first,second; TEXTS=names that must differ (commas between)
+#   MODE=language  SCRIPTS=first,second; TEXTS=names that must differ (commas between);
+#                  ALIKE=names whose glyphs must stand about as tall in both
+#   MODE=glyphs    SCRIPTS=one or more; TEXTS=names that must leave glyphs in each frame
 #   MODE=notice    SCRIPTS=one script, played on a data directory whose save
 #                  is damaged; NOTICE=the start of the notice the frame must show
 # Screenshots and frame reports stay in OUT_DIR for people to look at.
@@ -15,6 +17,7 @@ file(MAKE_DIRECTORY ${OUT_DIR})
 string(REPLACE "," ";" SCRIPTS "${SCRIPTS}")
 string(REPLACE "," ";" TEXTS "${TEXTS}")
 string(REPLACE "," ";" BACKDROPS "${BACKDROPS}")
+string(REPLACE "," ";" ALIKE "${ALIKE}")
 set(shots "")
 foreach(script ${SCRIPTS})
   get_filename_component(name ${script} NAME_WE)
@@ -48,8 +51,20 @@ if(MODE STREQUAL "stage")
   execute_process(COMMAND ${CHECK} stage ${shots} ${SKY} RESULT_VARIABLE result)
 elseif(MODE STREQUAL "backdrops")
   execute_process(COMMAND ${CHECK} backdrops ${shots} ${BACKDROPS} RESULT_VARIABLE result)
+elseif(MODE STREQUAL "glyphs")
+  set(result 0)
+  while(shots)
+    list(POP_FRONT shots png json)
+    execute_process(COMMAND ${CHECK} glyphs ${png} ${json} ${TEXTS} RESULT_VARIABLE one)
+    if(NOT one EQUAL 0)
+      set(result ${one})
+    endif()
+  endwhile()
 else()
   execute_process(COMMAND ${CHECK} texts-differ ${shots} ${TEXTS} RESULT_VARIABLE result)
+  if(result EQUAL 0 AND ALIKE)
+    execute_process(COMMAND ${CHECK} sizes-alike ${shots} ${ALIKE} RESULT_VARIABLE result)
+  endif()
 endif()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the frames in ${OUT_DIR} do not pass pawdo-frame-check")

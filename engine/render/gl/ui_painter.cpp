@@ -30,6 +30,13 @@ Vec2 pivotOf(const SceneObject& object, const UiBox& box) {
 
 UiBox intersect(const UiBox& a, const UiBox& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
+// A fitted text keeps this share of its box free, so it never touches the
+// edges of its button.
+constexpr float kFitWidthShare = 0.86f;
+constexpr float kFitHeightShare = 0.72f;
+
+int lineCount(std::string_view text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
 bool isLight(const Colour& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.6f; }
 
 }  // namespace
@@ -111,11 +118,31 @@ void UiPainter::paintText(World& world, const UiText& text, const UiBox& b, cons
     if (face == FontFace::Latin && text.font != kDefaultFont && warnedFonts_.insert(text.font).second)
         world.log().write("UiText: no font \"" + text.font + "\" (on \"" + text.object().name() +
                           "\"), drawn with the default font");
-    const TextStyle style{static_cast<float>(text.fontSize), faded(text.colour, frame.alpha), text.align,
-                          text.verticalAlign, face, text.wrap};
     const PixelBox pixels = toPixels(b);
-    const PixelBox ink = layText(text.text, pixels, style, view_.scale * frame.scale, frame.poseScale);
+    const float pixelsPerUnit = view_.scale * frame.scale;
+    const float size = text.fit ? fittedSize(text, face, pixels, pixelsPerUnit) : static_cast<float>(text.fontSize);
+    const TextStyle style{size, faded(text.colour, frame.alpha), text.align, text.verticalAlign, face, text.wrap};
+    const PixelBox ink = layText(text.text, pixels, style, pixelsPerUnit, frame.poseScale);
     if (drawnTexts) drawnTexts->push_back({text.object().name(), text.text, pixels, ink, style.colour});
+}
+
+// The text's width grows in step with its size, so one measure at the set
+// size gives the largest size that fits: as wide as the box allows and as
+// tall as its lines allow, never below the set size nor above the maximum.
+float UiPainter::fittedSize(const UiText& text, FontFace face, const PixelBox& box, float pixelsPerUnit) {
+    const float smallest = static_cast<float>(text.fontSize);
+    const float largest = static_cast<float>(text.maxFontSize);
+    if (largest <= smallest || pixelsPerUnit <= 0 || text.text.empty()) return smallest;
+    TextRequest request;
+    request.text = text.text;
+    request.face = face;
+    request.lineHeight = smallest * pixelsPerUnit;
+    request.wrap = false;
+    request.box = box;
+    if (!layout_.lay(request, laid_) || laid_.ink.empty()) return smallest;
+    const float byWidth = smallest * box.size().x * kFitWidthShare / laid_.ink.size().x;
+    const float byHeight = box.size().y * kFitHeightShare / (static_cast<float>(lineCount(text.text)) * pixelsPerUnit);
+    return std::clamp(std::min(byWidth, byHeight), smallest, largest);
 }
 
 PixelBox UiPainter::layText(std::string_view content, const PixelBox& box, const TextStyle& style, float pixelsPerUnit,

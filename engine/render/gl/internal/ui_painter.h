@@ -79,6 +79,7 @@ private:
     void paintImage(const UiImage& image, const UiBox& box, const Frame& frame, const Colour& tint);
     void paintText(World& world, const UiText& text, const UiBox& box, const Frame& frame,
                    std::vector<DrawnText>* drawnTexts);
+    float fittedSize(const UiText& text, FontFace face, const PixelBox& box, float pixelsPerUnit);
     PixelBox toPixels(const UiBox& box) const;
     void useClip(const Frame& frame);
     PixelBox layText(std::string_view text, const PixelBox& box, const TextStyle& style, float pixelsPerUnit,
