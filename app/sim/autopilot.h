@@ -44,9 +44,13 @@ struct AutopilotError : std::runtime_error {
 
 struct AutopilotNote {
     using Value = std::variant<std::int64_t, double, std::string>;
+    using Details = std::vector<std::pair<std::string, Value>>;
     std::string event;
-    std::vector<std::pair<std::string, Value>> details;
+    Details details;
 };
+
+// How an autopilot tells a note: its event and details.
+using AutopilotNotes = std::function<void(const std::string& event, AutopilotNote::Details details)>;
 
 struct AutopilotResult {
     // "clear", "fail" (the attempt failed), "timeout", or "covered" (an
@@ -156,5 +160,12 @@ private:
     int nudgeSteps_ = 0;
     engine::Vec2 nudge_{0.0f};
 };
+
+// One tick under an advert that covers the game, with the stick let go, or
+// its close when `closer` says so (by default once it has run its length).
+// `coveredTicks` counts the ticks under this advert. False when the wait ran
+// out (two minutes).
+bool waitOutAdvert(engine::World& world, engine::ScriptedDevice& stick, const Autopilot::AdvertCloser& closer,
+                   std::int64_t& coveredTicks, const AutopilotNotes& note);
 
 }  // namespace sim

@@ -3,6 +3,7 @@
 // The world takes no physics step meanwhile, so nothing of the stage moves
 // and the plan stays good.
 #include <cmath>
+#include <utility>
 
 #include "app/sim/autopilot.h"
 #include "engine/input/input.h"
@@ -27,24 +28,31 @@ double roundedToMilliseconds(float seconds) { return std::round(seconds * 1000.0
 
 }  // namespace
 
-// One tick under the advert, or its close. False when the wait ran out.
-bool Autopilot::waitOutAdvert(engine::ScriptedDevice& stick) {
+bool waitOutAdvert(engine::World& world, engine::ScriptedDevice& stick, const Autopilot::AdvertCloser& closer,
+                   std::int64_t& coveredTicks, const AutopilotNotes& note) {
     stick.setMove(engine::Vec2(0.0f));
-    engine::AdSimulator* ads = engine::adSimulator(world_);
+    engine::AdSimulator* ads = engine::adSimulator(world);
     const std::optional<engine::ShownAdvert> shown = ads ? ads->shown() : std::nullopt;
-    if (coveredTicks_ == 0) note("advert", {{"unit", shown ? shown->unitId : std::string("unknown")}});
-    const bool close = shown && (closer_ ? closer_(*shown) : hasRunItsLength(*shown));
+    if (coveredTicks == 0) note("advert", {{"unit", shown ? shown->unitId : std::string("unknown")}});
+    const bool close = shown && (closer ? closer(*shown) : hasRunItsLength(*shown));
     if (close) {
         ads->closeShown();
         note("advert-closed", {{"seconds", roundedToMilliseconds(shown->elapsedSeconds)}});
-        coveredTicks_ = 0;
-    } else if (coveredTicks_ >= kCoverPatienceTicks) {
+        coveredTicks = 0;
+    } else if (coveredTicks >= kCoverPatienceTicks) {
         return false;
     } else {
-        world_.tick(engine::Time::kPhysicsStep);
-        ++coveredTicks_;
+        world.tick(engine::Time::kPhysicsStep);
+        ++coveredTicks;
     }
     return true;
+}
+
+bool Autopilot::waitOutAdvert(engine::ScriptedDevice& stick) {
+    return sim::waitOutAdvert(world_, stick, closer_, coveredTicks_,
+                              [this](const std::string& event, AutopilotNote::Details details) {
+                                  note(event, std::move(details));
+                              });
 }
 
 }  // namespace sim

@@ -2,6 +2,7 @@
 // autopilot.h) until the attempt is over or STEPS physics steps have passed.
 #include "app/sim/autopilot.h"
 #include "app/sim/commands.h"
+#include "app/sim/hunt_autopilot.h"
 #include "app/sim/output.h"
 
 namespace sim {
@@ -21,8 +22,12 @@ void runAutopilot(Session& session, const ScriptLine& line) {
     const int steps = line.args.empty() ? kDefaultSteps : intArg(line, 0);
     engine::World& world = session.world();
     try {
-        Autopilot autopilot(world, [](const AutopilotNote& n) { emit(asJson(n)); });
-        autopilot.run(steps);
+        const Autopilot::Listener listener = [](const AutopilotNote& n) { emit(asJson(n)); };
+        if (isHunt(world)) {
+            HuntAutopilot(world, listener).run(steps);
+        } else {
+            Autopilot(world, listener).run(steps);
+        }
     } catch (const AutopilotError& e) {
         throw CommandFailed(std::string("autopilot: ") + e.what());
     }

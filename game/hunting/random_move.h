@@ -41,7 +41,10 @@ public:
     void onPhysicsStep() override;
     void onTriggerEntered(engine::Collider& other) override;
 
+    // Seconds between two new targets, and since the last one (read by tools
+    // that forecast where the prey runs).
     float interval() const { return chargeTime; }
+    float sinceTarget() const { return timeCount; }
 
 private:
     void turn(float step);
