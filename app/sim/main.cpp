@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/sim/commands.h"
+#include "app/sim/hunt_proof.h"
 #include "app/sim/runner.h"
 #include "app/sim/stage_proof.h"
 #include "engine/animation/animation.h"
@@ -76,7 +77,10 @@ int validate(const Options& options) {
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
     std::printf("%s\n", problems.empty() ? "content is valid" : "content has problems");
     if (!problems.empty()) return 1;
-    return sim::proveStages(options.contentDir, options.onlyStage);
+    const int stages = sim::proveStages(options.contentDir, options.onlyStage);
+    if (options.onlyStage >= 0) return stages;
+    const int hunts = sim::proveHunts(options.contentDir);
+    return stages != 0 ? stages : hunts;
 }
 
 int run(const Options& options) {

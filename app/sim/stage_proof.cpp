@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/sim/autopilot.h"
+#include "app/sim/scratch_dir.h"
 #include "engine/content/content_error.h"
 #include "engine/save/save.h"
 #include "engine/world/world.h"
@@ -31,26 +32,6 @@ bool stageOfFile(const fs::path& file, std::int32_t& stage) {
     auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), stage);
     return error == std::errc() && end == name.data() + name.size() && stage >= 0;
 }
-
-// A fresh directory under the system's temporary one, gone with the object.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "pawdo-validate-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a directory under " + pattern);
-        path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ignored;  // a leftover temporary directory harms nothing
-        fs::remove_all(path_, ignored);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // The first run sets up the wolves' stats on the home screen; then a
 // normal run of the stage, its first-play tutorial already seen.
