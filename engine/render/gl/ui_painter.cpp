@@ -35,6 +35,8 @@ UiBox intersect(const UiBox& a, const UiBox& b) { return {glm::max(a.min, b.min)
 constexpr float kFitWidthShare = 0.86f;
 constexpr float kFitHeightShare = 0.72f;
 
+constexpr std::size_t kMaxFitMemos = 1024;
+
 int lineCount(std::string_view text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 bool isLight(const Colour& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.6f; }
@@ -133,6 +135,11 @@ float UiPainter::fittedSize(const UiText& text, FontFace face, const PixelBox& b
     const float smallest = static_cast<float>(text.fontSize);
     const float largest = static_cast<float>(text.maxFontSize);
     if (largest <= smallest || pixelsPerUnit <= 0 || text.text.empty()) return smallest;
+    const auto memo = fitted_.find(&text);
+    if (memo != fitted_.end() && memo->second.text == text.text && memo->second.face == face &&
+        memo->second.smallest == smallest && memo->second.largest == largest &&
+        memo->second.pixelsPerUnit == pixelsPerUnit && memo->second.boxSize == box.size())
+        return memo->second.size;
     TextRequest request;
     request.text = text.text;
     request.face = face;
@@ -142,7 +149,10 @@ float UiPainter::fittedSize(const UiText& text, FontFace face, const PixelBox& b
     if (!layout_.lay(request, laid_) || laid_.ink.empty()) return smallest;
     const float byWidth = smallest * box.size().x * kFitWidthShare / laid_.ink.size().x;
     const float byHeight = box.size().y * kFitHeightShare / (static_cast<float>(lineCount(text.text)) * pixelsPerUnit);
-    return std::clamp(std::min(byWidth, byHeight), smallest, largest);
+    const float size = std::clamp(std::min(byWidth, byHeight), smallest, largest);
+    if (fitted_.size() >= kMaxFitMemos) fitted_.clear();  // texts of scenes long gone
+    fitted_[&text] = {text.text, face, smallest, largest, pixelsPerUnit, box.size(), size};
+    return size;
 }
 
 PixelBox UiPainter::layText(std::string_view content, const PixelBox& box, const TextStyle& style, float pixelsPerUnit,

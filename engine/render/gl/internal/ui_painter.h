@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/gl/frame_facts.h"
@@ -92,6 +93,15 @@ private:
     Vec2 windowSize_{1, 1};
     LaidText laid_;
     std::set<std::string> warnedFonts_;
+    // Fitted sizes by text, measured again only when what they depend on changes.
+    struct FitMemo {
+        std::string text;
+        FontFace face;
+        float smallest, largest, pixelsPerUnit;
+        Vec2 boxSize;
+        float size;
+    };
+    std::unordered_map<const UiText*, FitMemo> fitted_;
 };
 
 }  // namespace engine
