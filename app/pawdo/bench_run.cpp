@@ -21,12 +21,15 @@
 #include "app/pawdo/render_hook.h"
 #include "app/pawdo/window.h"
 #include "app/sim/autopilot.h"
+#include "app/sim/hunt_autopilot.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/save/save.h"
 #include "engine/world/time.h"
 #include "game/core/save_keys.h"
 #include "game/core/scene_names.h"
 #include "game/game_world.h"
+#include "game/hunting/h_stage_manager.h"
+#include "game/hunting/haunting_controller.h"
 
 namespace desktop {
 
@@ -133,6 +136,39 @@ std::vector<double> playFrames(engine::World& world, TimedRenderHook& hook, int 
     return hook.frames();
 }
 
+// The hunting scene at its largest prey group (the most prey), started.
+int startLargestHunt(engine::World& world) {
+    world.loadScene(game::scenes::HauntingMode2);
+    world.runSceneStarts();
+    const auto* stages = world.find("HStageManager")->getComponent<game::HStageManager>();
+    int best = 0;
+    std::size_t most = 0;
+    for (std::size_t group = 0; group < stages->Wolf.size(); ++group) {
+        const engine::SceneObject* prey = stages->Wolf[group].get();
+        if (prey && prey->children().size() > most) most = prey->children().size(), best = static_cast<int>(group);
+    }
+    world.store().writeInt(std::string(game::keys::HNow), best);
+    world.loadScene(game::scenes::HauntingMode2);
+    world.runSceneStarts();
+    world.find("Wolf")->getComponent<game::HauntingController>()->StartHaunt();
+    return best;
+}
+
+// The largest hunt played by the hunting autopilot, hunt after hunt.
+std::vector<double> huntFrames(engine::World& world, TimedRenderHook& hook, int count, int& group) {
+    const std::size_t start = hook.frames().size();
+    while (hook.frames().size() - start < static_cast<std::size_t>(count)) {
+        group = startLargestHunt(world);
+        sim::HuntAutopilot autopilot(world, [](const sim::AutopilotNote&) {});
+        const std::size_t before = hook.frames().size();
+        hook.record(true);
+        autopilot.run(count - static_cast<std::int64_t>(before - start));
+        hook.record(false);
+        if (hook.frames().size() == before) break;
+    }
+    return {hook.frames().begin() + static_cast<std::ptrdiff_t>(start), hook.frames().end()};
+}
+
 double percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
     const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
@@ -177,6 +213,13 @@ int runBench(const Options& options) {
           {"meshes", facts.meshCount}, {"drawCalls", facts.drawCalls}, {"sceneVertices", facts.sceneVertices},
           {"window", {facts.windowSize.x, facts.windowSize.y}}, {"frames", frames.size()},
           {"medianMs", percentile(frames, 0.5)}, {"p99Ms", percentile(frames, 0.99)}});
+    int group = 0;
+    const std::vector<double> hunt = huntFrames(*world, hook, options.benchFrames, group);
+    const engine::FrameFacts& huntFacts = renderer.lastFrame();
+    emit({{"figure", "hunt frame time"}, {"preyGroup", group}, {"objects", world->objectCount()},
+          {"meshes", huntFacts.meshCount}, {"drawCalls", huntFacts.drawCalls},
+          {"sceneVertices", huntFacts.sceneVertices}, {"window", {huntFacts.windowSize.x, huntFacts.windowSize.y}},
+          {"frames", hunt.size()}, {"medianMs", percentile(hunt, 0.5)}, {"p99Ms", percentile(hunt, 0.99)}});
     world.reset();
     std::filesystem::remove_all(data);
     emit({{"figure", "peak resident memory"}, {"MB", peakResidentMegabytes()}});
