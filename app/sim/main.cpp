@@ -1,16 +1,19 @@
 // pawdo-sim: runs the game headless.
 //   pawdo-sim run SCRIPT [--data-dir DIR] [--content DIR]
 //   pawdo-sim validate [--content DIR] [--stage N]
+//   pawdo-sim report [--data-dir DIR] [--html OUT.html]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/sim/commands.h"
 #include "app/sim/hunt_proof.h"
+#include "app/sim/report_command.h"
 #include "app/sim/runner.h"
 #include "app/sim/stage_proof.h"
 #include "engine/animation/animation.h"
@@ -27,12 +30,14 @@ struct Options {
     std::string dataDir;
     std::string contentDir = PAWDO_CONTENT_DIR;
     int onlyStage = -1;  // validate: play this stage only
+    std::string htmlOut;  // report: also write the page here
 };
 
 int usage() {
     std::fprintf(stderr,
                  "usage: pawdo-sim run SCRIPT [--data-dir DIR] [--content DIR]\n"
-                 "       pawdo-sim validate [--content DIR] [--stage N]\n");
+                 "       pawdo-sim validate [--content DIR] [--stage N]\n"
+                 "       pawdo-sim report [--data-dir DIR] [--html OUT.html]\n");
     return 2;
 }
 
@@ -47,13 +52,16 @@ bool parseOptions(int argc, char** argv, Options& options) {
         } else if (args[i] == "--stage" && options.verb == "validate" && i + 1 < args.size()) {
             options.onlyStage = std::atoi(args[++i].c_str());
             if (options.onlyStage < 0 || std::to_string(options.onlyStage) != args[i]) return false;
+        } else if (args[i] == "--html" && options.verb == "report" && i + 1 < args.size()) {
+            options.htmlOut = args[++i];
         } else if (options.verb == "run" && options.script.empty()) {
             options.script = args[i];
         } else {
             return false;
         }
     }
-    return options.verb == "validate" || (options.verb == "run" && !options.script.empty());
+    return options.verb == "validate" || options.verb == "report" ||
+           (options.verb == "run" && !options.script.empty());
 }
 
 int validate(const Options& options) {
@@ -83,6 +91,16 @@ int validate(const Options& options) {
     return stages != 0 ? stages : hunts;
 }
 
+std::filesystem::path dataDirOf(const Options& options) {
+    return options.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(options.dataDir);
+}
+
+int report(const Options& options) {
+    std::optional<std::filesystem::path> html;
+    if (!options.htmlOut.empty()) html = options.htmlOut;
+    return sim::runReport(dataDirOf(options), html);
+}
+
 int run(const Options& options) {
     std::ifstream in(options.script);
     if (!in) {
@@ -93,9 +111,7 @@ int run(const Options& options) {
     text << in.rdbuf();
     sim::CommandTable commands;
     sim::addAllCommands(commands);
-    const std::filesystem::path dataDir =
-        options.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(options.dataDir);
-    sim::Session session(options.contentDir, dataDir);
+    sim::Session session(options.contentDir, dataDirOf(options));
     return sim::runScript(text.str(), session, commands);
 }
 
@@ -104,5 +120,7 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) return usage();
-    return options.verb == "validate" ? validate(options) : run(options);
+    if (options.verb == "validate") return validate(options);
+    if (options.verb == "report") return report(options);
+    return run(options);
 }

@@ -1,0 +1,151 @@
+// The funnel report as one self-contained page: tables and inline SVG
+// charts, no scripts and nothing fetched. Every text from outside (the
+// title names a folder) is escaped.
+#include <algorithm>
+#include <cstdio>
+
+#include "app/sim/funnel_report.h"
+
+namespace sim {
+
+namespace {
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string num(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", value);
+    return buffer;
+}
+
+std::string rect(double x, double y, double w, double h, const char* colour, const std::string& tip) {
+    return "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(h) +
+           "\" fill=\"" + colour + "\"><title>" + escaped(tip) + "</title></rect>";
+}
+
+std::string label(double x, double y, const std::string& text, const char* anchor = "middle") {
+    return "<text x=\"" + num(x) + "\" y=\"" + num(y) + "\" text-anchor=\"" + anchor + "\">" + escaped(text) +
+           "</text>";
+}
+
+constexpr double kChartHeight = 200;
+constexpr double kTop = 20;
+constexpr double kLeft = 40;
+
+std::string svgOpen(double width, double height, const std::string& name) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(width) + "\" height=\"" + num(height) +
+           "\" role=\"img\" aria-label=\"" + escaped(name) + "\">";
+}
+
+// Starts and clears side by side for every stage: where players stop.
+std::string funnelChart(const std::map<int, StageFigures>& stages) {
+    int most = 1;
+    for (const auto& [n, s] : stages) most = std::max({most, s.starts, s.clears});
+    const double slot = 28;
+    std::string svg = svgOpen(kLeft + slot * static_cast<double>(stages.size()) + 10, kChartHeight + 50, "funnel");
+    svg += label(kLeft - 4, kTop + 4, std::to_string(most), "end") + label(kLeft - 4, kTop + kChartHeight, "0", "end");
+    double x = kLeft;
+    for (const auto& [n, s] : stages) {
+        const double hs = kChartHeight * s.starts / most, hc = kChartHeight * s.clears / most;
+        svg += rect(x + 2, kTop + kChartHeight - hs, 11, hs, "#7a9cc6", "stage " + std::to_string(n) + ": " +
+                    std::to_string(s.starts) + " starts");
+        svg += rect(x + 13, kTop + kChartHeight - hc, 11, hc, "#5cae6b", "stage " + std::to_string(n) + ": " +
+                    std::to_string(s.clears) + " clears");
+        svg += label(x + 13, kTop + kChartHeight + 16, std::to_string(n));
+        x += slot;
+    }
+    return svg + "</svg>";
+}
+
+std::string clearRateChart(const std::map<int, StageFigures>& stages) {
+    const double slot = 22;
+    std::string svg = svgOpen(kLeft + slot * static_cast<double>(stages.size()) + 10, kChartHeight + 50, "clear rate");
+    svg += label(kLeft - 4, kTop + 4, "100%", "end") + label(kLeft - 4, kTop + kChartHeight, "0%", "end");
+    double x = kLeft;
+    for (const auto& [n, s] : stages) {
+        const double h = kChartHeight * s.clearRate();
+        svg += rect(x + 3, kTop + kChartHeight - h, slot - 6, h, "#d9a441",
+                    "stage " + std::to_string(n) + ": " + num(100 * s.clearRate()) + "% cleared");
+        svg += label(x + slot / 2, kTop + kChartHeight + 16, std::to_string(n));
+        x += slot;
+    }
+    return svg + "</svg>";
+}
+
+struct FlowBar {
+    std::string name;
+    const CoinFlow* flow;
+    const char* colour;
+};
+
+// Known amounts as bars; flows whose amount the log lacks show their count.
+std::string coinChart(const CoinFlows& c) {
+    const std::vector<FlowBar> bars = {
+        {"stage clears", &c.stageClears, "#5cae6b"}, {"triple coins", &c.tripleCoins, "#5cae6b"},
+        {"hunts", &c.hunts, "#5cae6b"},              {"coin rewards", &c.rewards, "#5cae6b"},
+        {"daily", &c.daily, "#5cae6b"},              {"wolves (spent)", &c.wolves, "#c65f5f"},
+        {"levels (spent)", &c.levels, "#c65f5f"}};
+    std::int64_t most = 1;
+    for (const FlowBar& bar : bars) most = std::max(most, bar.flow->coins);
+    const double left = 130, width = 400, row = 24;
+    std::string svg = svgOpen(left + width + 160, row * static_cast<double>(bars.size()) + 10, "coin flow");
+    double y = 5;
+    for (const FlowBar& bar : bars) {
+        const CoinFlow& f = *bar.flow;
+        const double w = width * static_cast<double>(f.coins) / static_cast<double>(most);
+        const std::string value = f.amountKnown ? std::to_string(f.coins) + " coins"
+                                                : std::to_string(f.events) + " events, coins unknown";
+        svg += label(left - 6, y + 15, bar.name, "end");
+        svg += rect(left, y + 3, w, row - 6, bar.colour, bar.name + ": " + value);
+        svg += label(left + w + 6, y + 15, value, "start");
+        y += row;
+    }
+    return svg + "</svg>";
+}
+
+std::string stageTable(const std::map<int, StageFigures>& stages) {
+    std::string html = "<table><tr><th>stage</th><th>starts</th><th>clears</th><th>failures</th><th>retries</th>"
+                       "<th>skips watched</th><th>skips not loaded</th><th>triple coins</th><th>special offers</th>"
+                       "<th>clear rate</th><th>median attempts</th></tr>";
+    for (const auto& [n, s] : stages) {
+        html += "<tr>";
+        for (int value : {n, s.starts, s.clears, s.failures, s.retries, s.skipsWatched, s.skipsNotLoaded,
+                          s.tripleCoins, s.specialOffers})
+            html += "<td>" + std::to_string(value) + "</td>";
+        html += "<td>" + num(100 * s.clearRate()) + "%</td><td>" + num(s.medianAttempts()) + "</td></tr>";
+    }
+    return html + "</table>";
+}
+
+}  // namespace
+
+std::string formatFunnelHtml(const FunnelReport& report, const std::string& title) {
+    std::string html =
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + escaped(title) +
+        "</title><style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
+        "td,th{border:1px solid #ccc;padding:2px 8px;text-align:right}svg text{font-size:11px}</style>"
+        "</head><body>\n<h1>" + escaped(title) + "</h1>\n<p>" + std::to_string(report.events) + " events</p>\n";
+    html += "<h2>Funnel: starts (blue) and clears (green) per stage</h2>\n" + funnelChart(report.stages) + "\n";
+    html += "<h2>Clear rate per stage</h2>\n" + clearRateChart(report.stages) + "\n";
+    html += "<h2>Coin flow</h2>\n" + coinChart(report.coins) + "\n";
+    html += "<h2>Stages</h2>\n" + stageTable(report.stages) + "\n";
+    html += "<h2>Hunting stages</h2>\n" + stageTable(report.hunts) + "\n";
+    html += "<h2>What the events cannot tell</h2>\n<ul>";
+    for (const std::string& note : report.notes) html += "<li>" + escaped(note) + "</li>";
+    return html + "</ul>\n</body></html>\n";
+}
+
+}  // namespace sim
