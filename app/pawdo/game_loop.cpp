@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/pawdo/app_paths.h"
 #include "app/pawdo/frame_pacer.h"
@@ -11,6 +14,9 @@
 #include "app/pawdo/sdl_audio_output.h"
 #include "app/pawdo/sdl_input.h"
 #include "app/pawdo/window.h"
+#include "app/sim/recording.h"
+#include "app/sim/scratch_dir.h"
+#include "app/sim/stage_start.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/save/save.h"
 #include "game/core/scene_names.h"
@@ -25,11 +31,33 @@ std::optional<engine::StickDrawing> drawingOf(const std::optional<OwnStick>& sti
     return engine::StickDrawing{stick->base, stick->knob, PointerRouter::kStickRadius, true};
 }
 
-std::unique_ptr<engine::World> makeWorld(const Options& options, SdlAudioDevice* audio) {
-    const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
-    auto world = game::makeGameWorld({contentDirOf(options), dataDirOf(options), seed, engine::systemLanguage()});
+std::unique_ptr<engine::World> makeWorld(const Options& options, const std::filesystem::path& dataDir,
+                                         std::uint32_t seed, SdlAudioDevice* audio) {
+    auto world = game::makeGameWorld({contentDirOf(options), dataDir, seed, engine::systemLanguage()});
     if (audio) world->addService<engine::AudioOutput>(std::make_unique<SdlAudioOutput>(*audio));
     return world;
+}
+
+// While recording, the clock starts at this minute and runs with the game,
+// and every tick lasts one refresh, so that a replay takes the same steps.
+std::unique_ptr<sim::Recorder> startRecording(const Options& options, engine::World& world, float frameSeconds,
+                                              std::uint32_t seed) {
+    engine::LocalDateTime now = engine::DeviceClock().now();
+    now.second = 0;
+    world.device().clock.set(now);
+    auto recorder = std::make_unique<sim::Recorder>(
+        *options.record, sim::RecordingStart{contentDirOf(options), seed, frameSeconds, world.device().language, now});
+    recorder->appStarted(world, std::string(game::scenes::First));
+    return recorder;
+}
+
+void startScene(const Options& options, engine::World& world) {
+    if (options.stage) {
+        sim::startStageDirectly(world, *options.stage);
+        return;
+    }
+    world.loadScene(game::scenes::First);
+    world.runSceneStarts();
 }
 
 }  // namespace
@@ -41,8 +69,14 @@ int playGame(const Options& options) {
     std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::open(soundProblem);
     if (!audio) std::fprintf(stderr, "pawdo: %s; playing without sound\n", soundProblem.c_str());
 
+    // A stage preview plays on a save of its own unless a data directory is given.
+    std::optional<sim::ScratchDir> scratch;
+    if (options.stage && !options.dataDir) scratch.emplace("pawdo-stage");
+    const std::filesystem::path dataDir = scratch ? scratch->path() : dataDirOf(options);
+
     SaveNotices notices(true);  // before the world: it hears the world's last store message
-    std::unique_ptr<engine::World> world = makeWorld(options, audio.get());
+    const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
+    std::unique_ptr<engine::World> world = makeWorld(options, dataDir, seed, audio.get());
     notices.attach(world->store());
     SdlInput input(window, *world);
     world->addSystem(std::make_unique<RenderHook>(renderer, window, [&] {
@@ -50,16 +84,27 @@ int playGame(const Options& options) {
         renderer.setNotice(notices.shown(SaveNotices::Clock::now()));
     }));
     world->addSceneListener([&](const std::string&) { input.sceneChanged(); });
-    world->loadScene(game::scenes::First);
-    world->runSceneStarts();
+    const float refresh = 1.0f / static_cast<float>(window.refreshRate() > 0 ? window.refreshRate() : 60);
+    std::unique_ptr<sim::Recorder> recorder;
+    if (options.record) {
+        recorder = startRecording(options, *world, refresh, seed);
+        input.onFocusChange([&](bool focused) { recorder->command(focused ? "focus on" : "focus off"); });
+    }
+    startScene(options, *world);
 
     FramePacer pacer(window.refreshRate());
     while (!input.quitRequested()) {
         input.poll();
-        world->tick(pacer.nextFrameSeconds());
+        const float measured = pacer.nextFrameSeconds();
+        world->tick(recorder ? refresh : measured);
         pacer.waitForRefresh();
     }
     world->store().commit();
+    if (recorder) {
+        recorder->finish(*world);
+        std::fprintf(stderr, "pawdo: recorded %lld ticks into %s\n", static_cast<long long>(recorder->ticks()),
+                     recorder->file().c_str());
+    }
     world.reset();  // before the renderer and the window it draws with
     return 0;
 }

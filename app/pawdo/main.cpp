@@ -2,6 +2,9 @@
 //   pawdo                      opens the game in a window on the home screen
 //   pawdo --script FILE ...    plays a playtest script in the window, saving the last frame
 //   pawdo --bench              measures start-up, frame time and memory
+//   pawdo --record FILE        plays and records what the player does
+//   pawdo --replay FILE        plays a recording back in the window
+//   pawdo --stage N            opens stage N directly
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "app/pawdo/options.h"
 #include "app/pawdo/script_run.h"
 #include "app/pawdo/window.h"
+#include "app/sim/recording.h"
 #include "engine/content/content_error.h"
 #include "engine/render/gl/gl_renderer.h"
 
@@ -21,6 +25,7 @@ constexpr int kCannotRun = 4;
 int run(const desktop::Options& options) {
     if (options.bench) return desktop::runBench(options);
     if (options.script) return desktop::runScriptInWindow(options);
+    if (options.replay) return desktop::runReplayInWindow(options);
     return desktop::playGame(options);
 }
 
@@ -43,6 +48,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pawdo: %s\n", e.what());
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "pawdo: %s\n", e.what());
+    } catch (const sim::RecordingError& e) {
+        std::fprintf(stderr, "pawdo: %s\n", e.what());
+        return 1;
     }
     return kCannotRun;
 }

@@ -27,7 +27,9 @@ const char* usageText() {
     return "usage: pawdo [--content DIR] [--data-dir DIR] [--size WxH]\n"
            "       pawdo --script FILE [--screenshot OUT.png] [--frame-report OUT.json] [--size WxH]\n"
            "             [--content DIR] [--data-dir DIR]\n"
-           "       pawdo --bench [--frames N] [--size WxH] [--content DIR]\n";
+           "       pawdo --bench [--frames N] [--size WxH] [--content DIR]\n"
+           "       pawdo [--record FILE] [--stage N] [--content DIR] [--data-dir DIR] [--size WxH]\n"
+           "       pawdo --replay FILE [--content DIR] [--size WxH]\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& problem) {
@@ -44,7 +46,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             continue;
         }
         if (a != "--content" && a != "--data-dir" && a != "--size" && a != "--script" && a != "--screenshot" &&
-            a != "--frame-report" && a != "--frames") {
+            a != "--frame-report" && a != "--frames" && a != "--record" && a != "--replay" && a != "--stage") {
             problem = "unknown option \"" + a + "\"";
             return false;
         }
@@ -55,6 +57,17 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         if (a == "--script") o.script = value;
         if (a == "--screenshot") o.screenshot = value;
         if (a == "--frame-report") o.frameReport = value;
+        if (a == "--record") o.record = value;
+        if (a == "--replay") o.replay = value;
+        if (a == "--stage") {
+            int stage = -1;
+            auto [at, error] = std::from_chars(value.data(), value.data() + value.size(), stage);
+            if (error != std::errc() || at != value.data() + value.size() || stage < 0) {
+                problem = "--stage wants a stage number (0 or more), got \"" + value + "\"";
+                return false;
+            }
+            o.stage = stage;
+        }
         if (a == "--size" && !parseSize(value, o.width, o.height)) {
             problem = "--size wants WIDTHxHEIGHT (64 to 8192 each), got \"" + value + "\"";
             return false;
@@ -70,6 +83,15 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
     }
     if (o.bench && o.script) {
         problem = "--bench and --script are separate runs";
+        return false;
+    }
+    const int runs = (o.bench ? 1 : 0) + (o.script ? 1 : 0) + (o.replay ? 1 : 0);
+    if (runs > 1 || (runs == 1 && (o.record || o.stage))) {
+        problem = "--bench, --script and --replay are separate runs, and --record and --stage go with neither";
+        return false;
+    }
+    if (o.record && o.stage) {
+        problem = "--record starts on the home screen; record a stage with pawdo-sim run --record";
         return false;
     }
     return true;

@@ -2,6 +2,9 @@
 //   pawdo [--content DIR] [--data-dir DIR] [--size WxH]
 //   pawdo --script FILE [--screenshot OUT.png] [--frame-report OUT.json] [--size WxH] ...
 //   pawdo --bench [--size WxH] [--frames N] ...
+//   pawdo --record FILE ...    plays and records what the player does
+//   pawdo --replay FILE ...    plays a recording back in the window
+//   pawdo --stage N ...        opens stage N directly (a temporary data directory unless given)
 #pragma once
 
 #include <optional>
@@ -18,6 +21,9 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
     std::optional<std::string> frameReport;
+    std::optional<std::string> record;
+    std::optional<std::string> replay;
+    std::optional<int> stage;
     bool bench = false;
     int benchFrames = 600;
 };

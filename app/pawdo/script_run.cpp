@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <sstream>
 #include <utility>
 
@@ -15,7 +17,9 @@
 #include "app/pawdo/save_notices.h"
 #include "app/pawdo/window.h"
 #include "app/sim/commands.h"
+#include "app/sim/replay.h"
 #include "app/sim/runner.h"
+#include "app/sim/scratch_dir.h"
 #include "app/sim/session.h"
 #include "engine/render/gl/gl_renderer.h"
 
@@ -52,23 +56,19 @@ int savePicture(const Options& options, Window& window, engine::GlRenderer& rend
     return 0;
 }
 
-}  // namespace
-
-int runScriptInWindow(const Options& options) {
-    std::ifstream in(*options.script);
+std::optional<std::string> readText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "pawdo: cannot read %s\n", options.script->c_str());
-        return sim::kMalformedScript;
+        std::fprintf(stderr, "pawdo: cannot read %s\n", file.c_str());
+        return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
+    return text.str();
+}
 
-    Window window({options.width, options.height, false, true, false});
-    engine::GlRenderer renderer;
-    sim::CommandTable commands;
-    sim::addAllCommands(commands);
-    SaveNotices notices(false);  // the session prints the store's lines itself
-    sim::Session session(contentDirOf(options), dataDirOf(options));
+// Every app the session starts draws each tick into the window.
+void drawInWindow(sim::Session& session, Window& window, engine::GlRenderer& renderer, SaveNotices& notices) {
     session.keepAppSetting("desktop-window", [&](engine::World& world) {
         notices.attach(world.store());
         world.addSystem(std::make_unique<RenderHook>(renderer, window, [&] {
@@ -76,10 +76,39 @@ int runScriptInWindow(const Options& options) {
             renderer.setNotice(notices.shown(SaveNotices::Clock::now()));
         }));
     });
-    const int result = sim::runScript(text.str(), session, commands);
+}
+
+}  // namespace
+
+int runScriptInWindow(const Options& options) {
+    const std::optional<std::string> text = readText(*options.script);
+    if (!text) return sim::kMalformedScript;
+
+    Window window({options.width, options.height, false, true, false});
+    engine::GlRenderer renderer;
+    sim::CommandTable commands;
+    sim::addAllCommands(commands);
+    SaveNotices notices(false);  // the session prints the store's lines itself
+    sim::Session session(contentDirOf(options), dataDirOf(options));
+    drawInWindow(session, window, renderer, notices);
+    const int result = sim::runScript(*text, session, commands);
     if (!options.screenshot && !options.frameReport) return result;
     const int saved = savePicture(options, window, renderer, session);
     return saved != 0 ? saved : result;
+}
+
+// A replay starts from the save its recording holds, on a data directory
+// of its own.
+int runReplayInWindow(const Options& options) {
+    const std::optional<std::string> text = readText(*options.replay);
+    if (!text) return sim::kMalformedScript;
+    Window window({options.width, options.height, false, true, false});
+    engine::GlRenderer renderer;
+    SaveNotices notices(false);
+    const sim::ScratchDir data("pawdo-replay");
+    sim::Session session(contentDirOf(options), data.path());
+    drawInWindow(session, window, renderer, notices);
+    return sim::runReplay(*text, *options.replay, session);
 }
 
 }  // namespace desktop

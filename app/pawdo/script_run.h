@@ -9,5 +9,8 @@
 namespace desktop {
 
 int runScriptInWindow(const Options& options);
+// A recording (pawdo --record, pawdo-sim run --record) played back in the
+// window, each tick drawn; the exit code is pawdo-sim replay's.
+int runReplayInWindow(const Options& options);
 
 }  // namespace desktop

@@ -112,7 +112,9 @@ void SdlInput::focus(bool focused) {
         pointers_.releaseAll();
         engine::requireInputSystem(*world_).devices().keyboard().releaseAll();
     }
-    if (!world_->isCovered()) world_->setFocus(focused);
+    if (world_->isCovered()) return;
+    if (focusListener_) focusListener_(focused);
+    world_->setFocus(focused);
 }
 
 // Of several controllers, the stick pushed furthest steers.

@@ -4,6 +4,7 @@
 // window focus to the world, F11 to fullscreen and the close button to quit.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "app/pawdo/pointer_router.h"
@@ -32,6 +33,8 @@ public:
     const PointerRouter& pointers() const { return pointers_; }
     // Scene changes let go of what the pointers held.
     void sceneChanged() { pointers_.releaseAll(); }
+    // Told of every focus change the window passes to the world (a recorder).
+    void onFocusChange(std::function<void(bool)> listener) { focusListener_ = std::move(listener); }
 
 private:
     void handle(const SDL_Event& event);
@@ -45,6 +48,7 @@ private:
     PointerRouter pointers_;
     std::vector<SDL_GameController*> controllers_;
     bool quit_ = false;
+    std::function<void(bool)> focusListener_;
 };
 
 }  // namespace desktop

@@ -1,5 +1,6 @@
 // pawdo-sim: runs the game headless.
-//   pawdo-sim run SCRIPT [--data-dir DIR] [--content DIR]
+//   pawdo-sim run SCRIPT [--data-dir DIR] [--content DIR] [--record FILE]
+//   pawdo-sim replay FILE [--content DIR]
 //   pawdo-sim validate [--content DIR] [--stage N]
 //   pawdo-sim report [--data-dir DIR] [--html OUT.html]
 #include <cstdio>
@@ -13,8 +14,10 @@
 
 #include "app/sim/commands.h"
 #include "app/sim/hunt_proof.h"
+#include "app/sim/replay.h"
 #include "app/sim/report_command.h"
 #include "app/sim/runner.h"
+#include "app/sim/scratch_dir.h"
 #include "app/sim/stage_proof.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio.h"
@@ -31,11 +34,13 @@ struct Options {
     std::string contentDir = PAWDO_CONTENT_DIR;
     int onlyStage = -1;  // validate: play this stage only
     std::string htmlOut;  // report: also write the page here
+    std::string record;   // run: record the play into this file
 };
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: pawdo-sim run SCRIPT [--data-dir DIR] [--content DIR]\n"
+                 "usage: pawdo-sim run SCRIPT [--data-dir DIR] [--content DIR] [--record FILE]\n"
+                 "       pawdo-sim replay FILE [--content DIR]\n"
                  "       pawdo-sim validate [--content DIR] [--stage N]\n"
                  "       pawdo-sim report [--data-dir DIR] [--html OUT.html]\n");
     return 2;
@@ -54,14 +59,16 @@ bool parseOptions(int argc, char** argv, Options& options) {
             if (options.onlyStage < 0 || std::to_string(options.onlyStage) != args[i]) return false;
         } else if (args[i] == "--html" && options.verb == "report" && i + 1 < args.size()) {
             options.htmlOut = args[++i];
-        } else if (options.verb == "run" && options.script.empty()) {
+        } else if (args[i] == "--record" && options.verb == "run" && i + 1 < args.size()) {
+            options.record = args[++i];
+        } else if ((options.verb == "run" || options.verb == "replay") && options.script.empty()) {
             options.script = args[i];
         } else {
             return false;
         }
     }
     return options.verb == "validate" || options.verb == "report" ||
-           (options.verb == "run" && !options.script.empty());
+           ((options.verb == "run" || options.verb == "replay") && !options.script.empty());
 }
 
 int validate(const Options& options) {
@@ -101,18 +108,44 @@ int report(const Options& options) {
     return sim::runReport(dataDirOf(options), html);
 }
 
-int run(const Options& options) {
-    std::ifstream in(options.script);
+std::optional<std::string> readText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "pawdo-sim: cannot read %s\n", options.script.c_str());
-        return 2;
+        std::fprintf(stderr, "pawdo-sim: cannot read %s\n", file.c_str());
+        return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
+    return text.str();
+}
+
+int run(const Options& options) {
+    const std::optional<std::string> text = readText(options.script);
+    if (!text) return 2;
     sim::CommandTable commands;
     sim::addAllCommands(commands);
     sim::Session session(options.contentDir, dataDirOf(options));
-    return sim::runScript(text.str(), session, commands);
+    try {
+        if (!options.record.empty()) session.record(options.record);
+        const int result = sim::runScript(*text, session, commands);
+        if (!options.record.empty() && !session.finishRecording())
+            std::fprintf(stderr, "pawdo-sim: the script never started the app: %s holds no play\n",
+                         options.record.c_str());
+        return result;
+    } catch (const sim::RecordingError& e) {
+        std::fprintf(stderr, "pawdo-sim: %s\n", e.what());
+        return 1;
+    }
+}
+
+// On a fresh data directory of its own, removed afterwards: a replay starts
+// from the save the recording holds.
+int replay(const Options& options) {
+    const std::optional<std::string> text = readText(options.script);
+    if (!text) return 2;
+    const sim::ScratchDir data("pawdo-replay");
+    sim::Session session(options.contentDir, data.path());
+    return sim::runReplay(*text, options.script, session);
 }
 
 }  // namespace
@@ -122,5 +155,6 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) return usage();
     if (options.verb == "validate") return validate(options);
     if (options.verb == "report") return report(options);
+    if (options.verb == "replay") return replay(options);
     return run(options);
 }

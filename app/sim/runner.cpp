@@ -5,6 +5,20 @@
 
 namespace sim {
 
+namespace {
+
+// Commands a recording keeps as they are written: what they do is not seen
+// at the devices, the buttons or the adverts (a start is kept by the session,
+// the stick and the autopilot by the devices, an advert close by the adverts).
+bool replaysAsWritten(const ScriptLine& line) {
+    static const char* const kept[] = {"call", "set", "focus", "lang", "date", "page"};
+    for (const char* name : kept)
+        if (line.command == name) return true;
+    return line.command == "ads" && line.args[0] != "close";
+}
+
+}  // namespace
+
 void checkScript(const std::vector<ScriptLine>& lines, const CommandTable& commands) {
     bool started = false;
     for (const ScriptLine& line : lines) {
@@ -28,6 +42,7 @@ int runScript(const std::string& text, Session& session, const CommandTable& com
         return kMalformedScript;
     }
     for (const ScriptLine& line : lines) {
+        if (session.recorder() && replaysAsWritten(line)) session.recorder()->command(line.text);
         try {
             commands.find(line.command)->run(session, line);
         } catch (const CommandFailed& e) {

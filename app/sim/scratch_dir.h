@@ -1,8 +1,9 @@
-// A fresh directory under the system's temporary one for a proof's save
-// store, removed with the object.
+// A fresh directory under the system's temporary one, removed with the
+// object: the save of a stage check, a replay or a stage preview.
 #pragma once
 
-#include <cstdlib>
+#include <stdlib.h>
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -12,8 +13,8 @@ namespace sim {
 
 class ScratchDir {
 public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pawdo-validate-XXXXXX").string();
+    explicit ScratchDir(const std::string& prefix = "pawdo") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a directory under " + pattern);
         path_ = pattern;
     }
@@ -23,6 +24,7 @@ public:
     }
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
+
     const std::filesystem::path& path() const { return path_; }
 
 private:

@@ -33,10 +33,14 @@ engine::World& Session::world() {
 
 void Session::start(const std::string& scene) {
     world_.reset();  // a second start rebuilds the app; the data directory stays
-    world_ = game::makeGameWorld({contentDir_, dataDir_, 1, language_});
+    world_ = game::makeGameWorld({contentDir_, dataDir_, seed_, language_});
     for (const auto& [name, apply] : appSettings_) apply(*world_);
     if (date_) world_->device().clock.set(*date_);
     listenTo(*world_);
+    tickCounter_ = world_->listenToTicks([this](const engine::World::TickPhase& phase) {
+        if (phase == engine::World::TickPhase::End) ++ticks_;
+    });
+    if (recorder_) recorder_->appStarted(*world_, scene);
     world_->addSceneListener([](const std::string& name) { emit({{"type", "scene"}, {"name", name}}); });
     try {
         world_->loadScene(scene);
@@ -62,7 +66,22 @@ void Session::debugLine(const std::string& line) {
 
 void Session::steps(int count) {
     engine::World& w = world();
-    for (int i = 0; i < count; ++i) w.tick(engine::Time::kPhysicsStep);
+    for (int i = 0; i < count; ++i) w.tick(frameSeconds_);
+}
+
+void Session::record(const std::filesystem::path& file) {
+    if (!date_) {
+        engine::LocalDateTime now = engine::DeviceClock().now();
+        now.second = 0;  // the recording keeps minutes
+        setDate(now);
+    }
+    recorder_ = std::make_unique<Recorder>(file, RecordingStart{contentDir_, seed_, frameSeconds_, language_, *date_});
+}
+
+bool Session::finishRecording() {
+    if (!recorder_ || !world_) return false;
+    recorder_->finish(*world_);
+    return true;
 }
 
 void Session::setLanguage(engine::Language language) {
@@ -82,22 +101,29 @@ void Session::keepAppSetting(const std::string& name, std::function<void(engine:
 
 void Session::setKey(const std::string& key, const std::string& value) {
     std::int32_t number = 0;
-    const bool isInt = parseInt(value, number);
+    if (parseInt(value, number)) setTypedKey(key, number); else setTypedKey(key, value);
+}
+
+// Before the first start it writes the store the app will open, whose
+// messages (a damaged file moved aside) are the script's as much as the app's.
+void Session::setTypedKey(const std::string& key, const engine::SaveValue& value) {
+    auto write = [&](engine::SaveStore& store) {
+        if (const auto* number = std::get_if<std::int32_t>(&value)) store.writeInt(key, *number);
+        else store.writeText(key, std::get<std::string>(value));
+    };
     if (world_) {
-        if (isInt) world_->store().writeInt(key, number); else world_->store().writeText(key, value);
+        write(world_->store());
         world_->store().commit();
         return;
     }
-    // Before the first start: the store the app will open, whose messages
-    // (a damaged file moved aside) are the script's as much as the app's.
     engine::DebugLog ownLog;
     std::unique_ptr<engine::SaveStore> store = engine::SaveStore::open(dataDir_, ownLog);
     const engine::Subscription listener = store->listen([this](const engine::SaveMessage& message) {
         debugLine(message.line);
         printStoreMessage(message);
     });
-    if (isInt) store->writeInt(key, number); else store->writeText(key, value);
-    store.reset();  // commits and closes while the listener hears it
+    write(*store);
+    store.reset();
 }
 
 std::string Session::keyAsText(const std::string& key, bool wantText) {

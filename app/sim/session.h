@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/recording.h"
 #include "app/sim/script.h"
+#include "engine/save/save.h"
 #include "engine/world/world.h"
 
 namespace sim {
@@ -28,7 +30,22 @@ public:
     void start(const std::string& scene);
     bool started() const { return world_ != nullptr; }
     engine::World& world();
+    // Ticks of the frame time (0.02 s unless a replay says otherwise).
     void steps(int count);
+    void setFrameSeconds(float seconds) { frameSeconds_ = seconds; }
+    // The random seed of every app a later start builds.
+    void setSeed(std::uint32_t seed) { seed_ = seed; }
+    // Ticks run since the script began, over restarts, whoever ran them.
+    std::int64_t ticks() const { return ticks_; }
+    const std::filesystem::path& contentDir() const { return contentDir_; }
+
+    // Records what the script and its player do into FILE, from now on
+    // (throws RecordingError when the file cannot be written). The clock
+    // is fixed to this minute unless a date was set, so a replay reads the
+    // same one. finishRecording writes the end; false when no app ran.
+    void record(const std::filesystem::path& file);
+    Recorder* recorder() { return recorder_.get(); }
+    bool finishRecording();
 
     // Device facts: kept for the next start too.
     void setLanguage(engine::Language language);
@@ -43,10 +60,14 @@ public:
     // store the app will open.
     void setKey(const std::string& key, const std::string& value);
     std::string keyAsText(const std::string& key, bool wantText);
+    // Writes a key of the given type (a replay's saved keys).
+    void setTypedKey(const std::string& key, const engine::SaveValue& value);
 
     // A failed expectation: printed, and the script ends with exit code 1.
     void expectationFailed(const ScriptLine& line, const std::string& expected, const std::string& actual);
     int failures() const { return failures_; }
+    // A failure that printed its own line (a diverging replay).
+    void countFailure() { ++failures_; }
 
     const std::vector<std::string>& debugLines() const { return debugLines_; }
 
@@ -58,6 +79,10 @@ private:
     std::filesystem::path dataDir_;
     engine::Language language_ = engine::Language::English;
     std::optional<engine::LocalDateTime> date_;
+    std::uint32_t seed_ = 1;
+    float frameSeconds_ = engine::Time::kPhysicsStep;
+    std::int64_t ticks_ = 0;
+    std::unique_ptr<Recorder> recorder_;
     std::map<std::string, std::function<void(engine::World&)>> appSettings_;
     std::vector<std::string> debugLines_;  // every debug line since the script began, over restarts
     int failures_ = 0;
@@ -67,6 +92,7 @@ private:
     std::unique_ptr<engine::World> world_;
     engine::Subscription logListener_;
     engine::Subscription storeListener_;
+    engine::Subscription tickCounter_;
 };
 
 }  // namespace sim

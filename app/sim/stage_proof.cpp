@@ -9,6 +9,7 @@
 
 #include "app/sim/autopilot.h"
 #include "app/sim/scratch_dir.h"
+#include "app/sim/stage_start.h"
 #include "engine/content/content_error.h"
 #include "engine/save/save.h"
 #include "engine/world/world.h"
@@ -33,19 +34,6 @@ bool stageOfFile(const fs::path& file, std::int32_t& stage) {
     return error == std::errc() && end == name.data() + name.size() && stage >= 0;
 }
 
-// The first run sets up the wolves' stats on the home screen; then a
-// normal run of the stage, its first-play tutorial already seen.
-void startStage(engine::World& world, std::int32_t stage) {
-    world.loadScene(std::string(game::scenes::First));
-    world.runSceneStarts();
-    engine::SaveStore& store = world.store();
-    store.writeInt(game::keys::Now, stage);
-    store.writeInt(game::keys::PorM, 0);
-    store.writeInt(game::keys::Tuto, 1);
-    store.commit();
-    world.loadScene(std::string(game::scenes::SampleScene));
-    world.runSceneStarts();
-}
 
 std::int32_t countTagged(engine::World& world, const char* tag) {
     return static_cast<std::int32_t>(world.findAllWithTag(tag).size());
@@ -67,7 +55,7 @@ std::vector<std::int32_t> stageNumbers(const fs::path& contentDir) {
 namespace {
 
 void playStage(engine::World& world, std::int32_t stage, StageProof& proof) {
-    startStage(world, stage);
+    startStageDirectly(world, stage);
     proof.coinsPlaced = countTagged(world, "coin");
     proof.towers = countTagged(world, "Tower");
     Autopilot autopilot(world, nullptr);
@@ -84,7 +72,7 @@ StageProof proveStage(const fs::path& contentDir, std::int32_t stage) {
     StageProof proof;
     proof.stage = stage;
     try {
-        const ScratchDir data;
+        const ScratchDir data("pawdo-validate");
         const std::unique_ptr<engine::World> world = game::makeGameWorld({contentDir, data.path()});
         playStage(*world, stage, proof);
     } catch (const engine::ContentError& e) {

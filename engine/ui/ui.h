@@ -6,7 +6,10 @@
 // module's set-up and its whole-tree queries: draw order and touches.
 #pragma once
 
+#include <functional>
 #include <vector>
+
+#include "engine/core/listeners.h"
 
 #include "engine/math/math.h"
 
@@ -42,5 +45,9 @@ UiButton* buttonAt(World& world, Vec2 canvasPoint);
 // is not covered (a full-screen advert takes every touch). Returns the
 // pressed button, or nullptr when nothing was pressed.
 UiButton* pressAt(World& world, Vec2 canvasPoint);
+
+// Heard at every press of a button (a touch, a script, a tool), before its
+// operations run: what a recorder keeps.
+[[nodiscard]] Subscription listenToPresses(World& world, std::function<void(const UiButton&)> listener);
 
 }  // namespace engine

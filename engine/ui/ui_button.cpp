@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/internal/button_presses.h"
 #include "engine/ui/internal/run_calls.h"
 #include "engine/world/world.h"
 
@@ -14,6 +15,7 @@ bool UiButton::canBePressed() const {
 bool UiButton::press() {
     if (!canBePressed()) return false;
     flashSeconds_ = kPressFlashSeconds;
+    world().classWide<ButtonPresses>().listeners.notify(this);
     runCalls(onClick, object(), "button");
     return true;
 }

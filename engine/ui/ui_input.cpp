@@ -1,5 +1,7 @@
 #include "engine/ui/ui.h"
 
+#include "engine/ui/internal/button_presses.h"
+
 #include "engine/animation/animator.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_rect.h"
@@ -36,6 +38,11 @@ UiButton* pressAt(World& world, Vec2 canvasPoint) {
     if (world.isCovered()) return nullptr;
     UiButton* button = buttonAt(world, canvasPoint);
     return button && button->press() ? button : nullptr;
+}
+
+Subscription listenToPresses(World& world, std::function<void(const UiButton&)> listener) {
+    return world.classWide<ButtonPresses>().listeners.add(
+        [listener = std::move(listener)](const UiButton* const& button) { listener(*button); });
 }
 
 }  // namespace engine

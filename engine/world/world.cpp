@@ -260,6 +260,7 @@ bool World::isCovered() const {
 
 void World::tick(float frameSeconds) {
     assert(!inStep_ && "tick called from inside a step");
+    tickListeners_.notify(TickPhase::Start);
     frameSeconds = std::clamp(frameSeconds, 0.0f, Time::kMaxFrame);
     time_.unscaledFrameSeconds = frameSeconds;
     time_.unscaledSeconds += frameSeconds;
@@ -287,6 +288,7 @@ void World::tick(float frameSeconds) {
     flushDestroyed();
     for (const auto& system : systems_) system->render(*this);
     store_->commit();
+    tickListeners_.notify(TickPhase::End);
 }
 
 void World::setFocus(bool focused) {

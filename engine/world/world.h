@@ -17,6 +17,7 @@
 #include "engine/content/component_registry.h"
 #include "engine/content/content.h"
 #include "engine/core/generational_slots.h"
+#include "engine/core/listeners.h"
 #include "engine/device/debug_log.h"
 #include "engine/device/device.h"
 #include "engine/render/render.h"
@@ -115,6 +116,13 @@ public:
 
     // --- steps ---
     void tick(float frameSeconds);
+    // Heard at the start of every tick, before any system reads the input
+    // devices, and at its end, after the store's commit: where a recorder
+    // takes what the player holds and a replay feeds it back.
+    enum class TickPhase { Start, End };
+    [[nodiscard]] Subscription listenToTicks(std::function<void(const TickPhase&)> listener) {
+        return tickListeners_.add(std::move(listener));
+    }
     // Runs the scene-start steps that are due (tools call it after loadScene).
     void runSceneStarts();
     void setFocus(bool focused);
@@ -233,6 +241,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> classWide_;
     std::unordered_map<std::type_index, void*> services_;
     std::vector<std::shared_ptr<void>> ownedServices_;
+    Listeners<TickPhase> tickListeners_;
 };
 
 

@@ -96,6 +96,7 @@ std::optional<ShownAdvert> AdSimulator::closeShown() {
     Advert& advert = *slots_[index];
     payIfDue(advert, handleOf(index));
     std::optional<ShownAdvert> closed = shown();
+    closeListeners_.notify(*closed);
     advert.state = State::Closed;
     shownIndex_.reset();
     report(handleOf(index), AdEventKind::Closed);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/generational_slots.h"
+#include "engine/core/listeners.h"
 #include "engine/services/ads/ads.h"
 #include "engine/world/engine_system.h"
 
@@ -58,6 +59,10 @@ public:
     // (none when nothing was shown). A rewarded advert that has run its
     // length is paid before it closes.
     std::optional<ShownAdvert> closeShown();
+    // Heard at every close, before the advert's handlers learn of it (a recorder).
+    [[nodiscard]] Subscription listenToCloses(std::function<void(const ShownAdvert&)> listener) {
+        return closeListeners_.add(std::move(listener));
+    }
 
     bool isInitialised() const { return initialised_; }
     std::size_t advertCount() const;  // adverts the simulator still holds
@@ -100,6 +105,7 @@ private:
     std::vector<AdEvent> pending_;
     std::vector<PendingInit> pendingInits_;
     bool initialised_ = false;
+    Listeners<ShownAdvert> closeListeners_;
 };
 
 // Installs the simulator as the world's AdService.

@@ -1,0 +1,15 @@
+// Who hears button presses: kept per world (its class-wide state), filled
+// through listenToPresses and told by UiButton::press.
+#pragma once
+
+#include "engine/core/listeners.h"
+
+namespace engine {
+
+class UiButton;
+
+struct ButtonPresses {
+    Listeners<const UiButton*> listeners;
+};
+
+}  // namespace engine
