@@ -143,7 +143,10 @@ std::string formatFunnelHtml(const FunnelReport& report, const std::string& titl
     html += "<h2>Coin flow</h2>\n" + coinChart(report.coins) + "\n";
     html += "<h2>Stages</h2>\n" + stageTable(report.stages) + "\n";
     html += "<h2>Hunting stages</h2>\n" + stageTable(report.hunts) + "\n";
-    html += "<h2>What the events cannot tell</h2>\n<ul>";
+    html += "<h2>Other events</h2>\n<table><tr><th>event</th><th>count</th></tr>";
+    for (const auto& [name, count] : report.otherNames)
+        html += "<tr><td>" + escaped(name) + "</td><td>" + std::to_string(count) + "</td></tr>";
+    html += "</table>\n<h2>What the events cannot tell</h2>\n<ul>";
     for (const std::string& note : report.notes) html += "<li>" + escaped(note) + "</li>";
     return html + "</ul>\n</body></html>\n";
 }

@@ -60,7 +60,9 @@ private:
     void take(std::string_view name) {
         if (takeUnnumbered(name)) return;
         const std::optional<NumberedName> split = splitNumber(name);
-        if (!split || !takeNumbered(split->prefix, split->number)) ++report_.otherEvents;
+        if (split && takeNumbered(split->prefix, split->number)) return;
+        ++report_.otherEvents;
+        ++report_.otherNames[std::string(name)];
     }
 
     bool takeUnnumbered(std::string_view name) {

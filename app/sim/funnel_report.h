@@ -54,6 +54,7 @@ struct FunnelReport {
     CoinFlows coins;
     int events = 0;
     int otherEvents = 0;  // names the report does not count (home buttons, trigger tags, ...)
+    std::map<std::string, int> otherNames;  // those names and how often each came
     std::vector<std::string> notes;  // what the log cannot tell, and how it was handled
 };
 

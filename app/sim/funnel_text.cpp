@@ -40,7 +40,9 @@ std::string formatFunnelText(const FunnelReport& report) {
     text += "Coins earned\n" + flowLine("stage clears", c.stageClears) + flowLine("triple coins", c.tripleCoins) +
             flowLine("hunts", c.hunts) + flowLine("coin rewards", c.rewards) + flowLine("daily", c.daily);
     text += "Coins spent\n" + flowLine("wolves", c.wolves) + flowLine("levels", c.levels) + "\n";
-    text += "skip-ad: skip adverts started; skip-nl: skip pressed with no advert loaded; triple: triple coins "
+    if (!report.otherNames.empty()) text += "Other events\n";
+    for (const auto& [name, count] : report.otherNames) text += formatted("  %-28s %6d\n", name.c_str(), count);
+    text += "\nskip-ad: skip adverts started; skip-nl: skip pressed with no advert loaded; triple: triple coins "
             "paid; offers: special-offer adverts started; median: attempts to clear\n\nNotes\n";
     for (const std::string& note : report.notes) text += "- " + note + "\n";
     return text;

@@ -1,6 +1,7 @@
 #include "app/sim/recording.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
 #include "app/sim/state_hash.h"
@@ -31,13 +32,18 @@ engine::Vec2 fromSteps(const int steps[2]) {
     return engine::Vec2(static_cast<float>(steps[0]) / kStickSteps, static_cast<float>(steps[1]) / kStickSteps);
 }
 
-// Holds `value` to hundredths; true when that differs from what was written last.
+// Holds `value` to hundredths, and keeps what was held while the stick
+// only wavers by one hundredth (a resting thumb, a bot's rounding), so the
+// file holds movements rather than noise; letting go is always kept.
+// True when the held value changed.
 bool stepped(engine::Vec2 value, int held[2]) {
     const int x = toSteps(value.x), y = toSteps(value.y);
-    const bool changed = x != held[0] || y != held[1];
+    const bool letGo = x == 0 && y == 0;
+    const bool moved = std::abs(x - held[0]) > 1 || std::abs(y - held[1]) > 1;
+    if (!moved && !(letGo && (held[0] != 0 || held[1] != 0))) return false;
     held[0] = x;
     held[1] = y;
-    return changed;
+    return true;
 }
 
 std::string stickLine(const char* device, const int held[2]) {

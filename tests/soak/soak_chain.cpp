@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/sim/autopilot.h"
 #include "engine/save/save.h"
+#include "engine/services/analytics/analytics_file.h"
 #include "game/core/save_keys.h"
 #include "game/core/stage_advance.h"
 #include "game/core/scene_names.h"
@@ -69,6 +72,7 @@ private:
     // The app on a fresh save: the first scene (first-run set-up), then the
     // chain's keys, then the stage, whose scene start runs on the first tick.
     void openApp() {
+        keepAnalytics(place_.dataDir);
         std::filesystem::remove_all(place_.dataDir);
         world_ = game::makeGameWorld({place_.contentDir, place_.dataDir, place_.seed, engine::Language::English});
         engine::adSimulator(*world_)->settings() = setup_.ads;
@@ -195,6 +199,15 @@ std::string describe(const ChainSetup& setup) {
 
 ChainReport playChain(const ChainPlace& place, const ChainSetup& setup, std::mt19937& random) {
     return Chain(place, setup, random).play();
+}
+
+void keepAnalytics(const std::filesystem::path& dataDir) {
+    const std::filesystem::path log = dataDir / engine::kAnalyticsFileName;
+    if (!std::filesystem::exists(log)) return;
+    std::ifstream in(log, std::ios::binary);
+    std::ofstream out(dataDir.parent_path() / engine::kAnalyticsFileName, std::ios::binary | std::ios::app);
+    out << in.rdbuf();
+    if (!out) throw std::runtime_error("cannot keep the analytics log of " + dataDir.string());
 }
 
 }  // namespace soak

@@ -48,4 +48,9 @@ struct ChainPlace {
 
 ChainReport playChain(const ChainPlace& place, const ChainSetup& setup, std::mt19937& random);
 
+// Appends the analytics log of a chain's data directory to the one beside
+// it (in the work folder), so the soak's whole log outlives the fresh saves:
+// `pawdo-sim report --data-dir WORK` reads it.
+void keepAnalytics(const std::filesystem::path& dataDir);
+
 }  // namespace soak

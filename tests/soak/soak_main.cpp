@@ -110,7 +110,9 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::filesystem::remove_all(workDir);
+    soak::keepAnalytics(workDir / "save");
+    // A work folder of one's own keeps the soak's analytics log for the report.
+    if (options.workDir.empty()) std::filesystem::remove_all(workDir); else std::filesystem::remove_all(workDir / "save");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     print({{"type", "soak"}, {"seed", options.seed}, {"rounds", options.rounds}, {"stages", stages},
            {"chains", chains}, {"attempts", total.attempts}, {"clears", total.clears}, {"fails", total.fails},

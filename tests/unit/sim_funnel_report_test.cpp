@@ -74,6 +74,7 @@ TEST(FunnelReport, CountsEachStageFromAKnownLog) {
 
     EXPECT_EQ(report.events, static_cast<int>(kLog.size()));
     EXPECT_EQ(report.otherEvents, 5);  // Missions, Haunting, tk1, a leading zero, a prefix with no number
+    EXPECT_EQ(report.otherNames.at("Start01"), 1);
 }
 
 TEST(FunnelReport, PricesTheCoinFlowsTheEventsTell) {
@@ -97,9 +98,12 @@ TEST(FunnelReport, TextAndPageShowTheFigures) {
     EXPECT_NE(text.find("coins not in the log"), std::string::npos);
     EXPECT_NE(text.find("Hunting stages"), std::string::npos);
 
-    const std::string html = sim::formatFunnelHtml(report, "<b>&\"x\"</b>");
+    sim::FunnelReport shown = report;
+    shown.otherNames["<i>"] = 1;  // an event name from the file is outside input too
+    const std::string html = sim::formatFunnelHtml(shown, "<b>&\"x\"</b>");
     EXPECT_NE(html.find("&lt;b&gt;&amp;&quot;x&quot;&lt;/b&gt;"), std::string::npos);
     EXPECT_EQ(html.find("<b>"), std::string::npos);
+    EXPECT_EQ(html.find("<i>"), std::string::npos);
     EXPECT_EQ(html.find("<script"), std::string::npos);
     std::string fetched = html;  // nothing but the SVG namespace names a web address
     const std::string svgNamespace = "xmlns=\"http://www.w3.org/2000/svg\"";
