@@ -42,6 +42,16 @@ protected:
     }
 };
 
+// Bullet lays out 4096 contact manifolds and 4096 collision algorithms up
+// front, 4.4 MB touched before the first step; a stage has far fewer pairs
+// touching at once, and Bullet takes any beyond the pool from the heap.
+std::unique_ptr<btDefaultCollisionConfiguration> makeCollisionConfig() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
+
 }  // namespace
 
 bool BulletScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -53,7 +63,7 @@ bool BulletScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBr
 }
 
 BulletScene::BulletScene()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(makeCollisionConfig()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

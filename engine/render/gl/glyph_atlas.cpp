@@ -28,19 +28,23 @@ bool inkBounds(const SDL_Surface& s, int& x0, int& y0, int& x1, int& y1) {
     return x1 >= 0;
 }
 
-}  // namespace
-
-GlyphAtlas::GlyphAtlas() {
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    std::vector<std::uint8_t> empty(static_cast<std::size_t>(kSize) * kSize, 0);
+GLuint makeTexture(int height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    std::vector<std::uint8_t> empty(static_cast<std::size_t>(GlyphAtlas::kSize) * static_cast<std::size_t>(height), 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, height, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
 }
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas() : texture_(makeTexture(kFirstHeight)), height_(kFirstHeight) {}
 
 GlyphAtlas::~GlyphAtlas() { glDeleteTextures(1, &texture_); }
 
@@ -67,10 +71,32 @@ bool GlyphAtlas::reserve(int width, int height, int& x, int& y) {
         shelfHeight_ = 0;
     }
     if (shelfY_ + height + kPadding > kSize || width + kPadding > kSize) return false;
+    if (shelfY_ + height + kPadding > height_) grow(shelfY_ + height + kPadding);
     x = shelfX_, y = shelfY_;
     shelfX_ += width + kPadding;
     shelfHeight_ = std::max(shelfHeight_, height);
     return true;
+}
+
+// A taller texture with the rows packed so far copied over. Glyphs keep
+// their texel positions, so text already laid out this frame stays right.
+void GlyphAtlas::grow(int rowsNeeded) {
+    int height = height_;
+    while (height < rowsNeeded) height *= 2;
+    const GLuint taller = makeTexture(height);
+    GLint readFramebuffer = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+    GLuint copyFrom = 0;
+    glGenFramebuffers(1, &copyFrom);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFrom);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    glBindTexture(GL_TEXTURE_2D, taller);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kSize, height_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+    glDeleteFramebuffers(1, &copyFrom);
+    glDeleteTextures(1, &texture_);
+    texture_ = taller;
+    height_ = height;
 }
 
 // The glyph's surface has the pen at x = min(0, minx) and the font's ascent
@@ -99,9 +125,8 @@ bool GlyphAtlas::rasterise(TTF_Font* font, char32_t codepoint, Glyph& glyph) {
             glBindTexture(GL_TEXTURE_2D, texture_);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexSubImage2D(GL_TEXTURE_2D, 0, ax, ay, w, h, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
-            const float inv = 1.0f / kSize;
-            glyph.uvMin = Vec2(static_cast<float>(ax), static_cast<float>(ay)) * inv;
-            glyph.uvMax = Vec2(static_cast<float>(ax + w), static_cast<float>(ay + h)) * inv;
+            glyph.uvMin = Vec2(static_cast<float>(ax), static_cast<float>(ay));
+            glyph.uvMax = Vec2(static_cast<float>(ax + w), static_cast<float>(ay + h));
             glyph.offset = Vec2(static_cast<float>(x0 + std::min(0, minX)), static_cast<float>(y0));
             glyph.size = Vec2(static_cast<float>(w), static_cast<float>(h));
         }

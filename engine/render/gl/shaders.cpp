@@ -133,11 +133,11 @@ void main() {
 )";
 
 // Modes: 0 box with rounded corners (filled from the left), 1 glyph from
-// the atlas, 2 ring and 3 disc (filled clockwise from the top). Edges are
-// smoothed over one pixel.
+// the atlas (its corners in texels), 2 ring and 3 disc (filled clockwise
+// from the top). Edges are smoothed over one pixel.
 const char* const kUiFragment = R"(#version 300 es
 precision mediump float;
-in vec2 v_uv;
+in highp vec2 v_uv;
 in vec4 v_colour;
 in vec2 v_local;
 in vec4 v_shape;
@@ -153,7 +153,7 @@ void main() {
     float fill = v_params.x;
     float a;
     if (mode == 1) {
-        a = texture(u_atlas, v_uv).r;
+        a = texture(u_atlas, v_uv / vec2(textureSize(u_atlas, 0))).r;
     } else if (mode == 0) {
         a = clamp(0.5 - roundedBox(v_local, v_shape.xy, v_shape.z), 0.0, 1.0);
         if (fill < 0.999) a *= clamp(-v_shape.x + 2.0 * v_shape.x * fill - v_local.x + 0.5, 0.0, 1.0);

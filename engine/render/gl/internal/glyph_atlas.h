@@ -1,7 +1,9 @@
 // Rasterised glyphs packed into one single-channel texture, so every text
 // on screen draws from the same texture in the UI's one batch. Glyphs are
-// added on first use, shelf by shelf; when the texture is full it is
-// emptied and the frame's text is laid out again.
+// added on first use, shelf by shelf; the texture starts a few shelves
+// tall and doubles as they fill, up to a square; when that is full it is
+// emptied and the frame's text is laid out again. Glyph corners are in
+// texels (the UI shader divides by the texture's size).
 #pragma once
 
 #include "engine/internal_only.h"
@@ -17,7 +19,7 @@ namespace engine {
 
 struct Glyph {
     bool provided = false;  // the face has this character
-    Vec2 uvMin{0, 0};
+    Vec2 uvMin{0, 0};       // texels
     Vec2 uvMax{0, 0};
     Vec2 offset{0, 0};      // ink's top-left from the pen at the line's ascent line, pixels
     Vec2 size{0, 0};        // ink size in pixels (0 for a space)
@@ -26,7 +28,8 @@ struct Glyph {
 
 class GlyphAtlas {
 public:
-    static constexpr int kSize = 2048;
+    static constexpr int kSize = 2048;        // width, and the most rows
+    static constexpr int kFirstHeight = 32;
 
     GlyphAtlas();
     ~GlyphAtlas();
@@ -43,8 +46,10 @@ public:
 private:
     bool rasterise(TTF_Font* font, char32_t codepoint, Glyph& glyph);
     bool reserve(int width, int height, int& x, int& y);
+    void grow(int rowsNeeded);
 
     GLuint texture_ = 0;
+    int height_ = 0;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     int shelfX_ = 0;
     int shelfY_ = 0;
