@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/save/save.h"
 #include "engine/services/ads/ad_simulator.h"
+#include "engine/services/review/review_stand_in.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_button.h"
 
@@ -144,6 +145,8 @@ void Recorder::appStarted(engine::World& world, const std::string& scene) {
     });
     if (engine::AdSimulator* ads = engine::adSimulator(world))
         closesHeard_ = ads->listenToCloses([this](const engine::ShownAdvert&) { command("ads close"); });
+    if (engine::ReviewStandIn* review = engine::reviewStandIn(world))
+        reviewClosesHeard_ = review->listenToCloses([this](const bool&) { command("review close"); });
 }
 
 // What the devices hold now, held to what the file keeps: written back, so
@@ -186,6 +189,7 @@ void Recorder::finish(engine::World& world) {
     ticksHeard_.reset();
     pressesHeard_.reset();
     closesHeard_.reset();
+    reviewClosesHeard_.reset();
     out_.flush();
     if (!out_) throw RecordingError("cannot write the recording " + path_.string());
     if (!problem_.empty()) throw RecordingError(path_.string() + ": " + problem_);

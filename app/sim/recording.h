@@ -12,6 +12,7 @@
 //   s|g|v X Y, k MASK            a device changed: scripted stick, gamepad, touch
 //                                stick (hundredths), arrow keys (bits up, down, left, right)
 //   press NAME, ads close, ...   what the player did, as the script command
+//   review close                 the review dialog was closed
 //   check TICK HASH              the world's state hash after that many ticks
 //   end TICK HASH                the last tick and the state at the end
 #pragma once
@@ -91,7 +92,7 @@ private:
     std::int64_t ticks_ = 0;
     std::int64_t pendingSteps_ = 0;
     Held held_;
-    engine::Subscription ticksHeard_, pressesHeard_, closesHeard_;
+    engine::Subscription ticksHeard_, pressesHeard_, closesHeard_, reviewClosesHeard_;
 };
 
 }  // namespace sim

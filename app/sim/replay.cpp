@@ -8,6 +8,7 @@
 #include "app/sim/runner.h"
 #include "app/sim/state_hash.h"
 #include "engine/input/input.h"
+#include "engine/services/review/review_stand_in.h"
 
 namespace sim {
 
@@ -127,6 +128,15 @@ void addReplayCommands(CommandTable& table, ReplayProgress& progress) {
                [](Session& s, const ScriptLine& line) { devices(s).virtualStick().set(stickOf(line)); }});
     table.add({"k", 1, 1, "k MASK", true, [](const ScriptLine& l) { intArg(l, 0); },
                [](Session& s, const ScriptLine& line) { holdKeys(devices(s).keyboard(), intArg(line, 0)); }});
+    table.add({"review", 1, 1, "review close", true,
+               [](const ScriptLine& l) {
+                   if (l.args[0] != "close") throw ScriptError(l.number, "expected review close");
+               },
+               [](Session& s, const ScriptLine&) {
+                   engine::ReviewStandIn* review = engine::reviewStandIn(s.world());
+                   if (!review || !review->isDialogShown()) throw CommandFailed("no review dialog is shown");
+                   review->closeDialog();
+               }});
     table.add({"check", 2, 2, "check TICK HASH", true, checkHashLine,
                [&progress](Session& s, const ScriptLine& line) { matches(s, line, progress); }});
     table.add({"end", 2, 2, "end TICK HASH", true, checkHashLine,

@@ -39,6 +39,7 @@ std::shared_ptr<ReviewFlowLaunch> ReviewStandIn::launch(const ReviewInfo& info) 
 }
 
 void ReviewStandIn::closeDialog() {
+    if (dialogShown_) closeListeners_.notify(true);
     dialogShown_ = false;
     for (auto& launch : launchesOnDialog_) launchesDue_.push_back(std::move(launch));
     launchesOnDialog_.clear();

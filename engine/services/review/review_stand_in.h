@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/listeners.h"
 #include "engine/services/review/review.h"
 #include "engine/world/engine_system.h"
 
@@ -34,6 +35,10 @@ public:
     bool isDialogShown() const { return dialogShown_; }
     // Hides the dialog; the launches waiting on it complete at the next delivery.
     void closeDialog();
+    // Heard at every close of a shown dialog (a recorder).
+    [[nodiscard]] Subscription listenToCloses(std::function<void(const bool&)> listener) {
+        return closeListeners_.add(std::move(listener));
+    }
 
     // --- what the store was asked, for tests ---
     int requestCount() const { return requestCount_; }
@@ -55,6 +60,7 @@ private:
     bool dialogShown_ = false;
     int requestCount_ = 0;
     int launchCount_ = 0;
+    Listeners<bool> closeListeners_;
 };
 
 // Installs the stand-in as the world's ReviewService.
