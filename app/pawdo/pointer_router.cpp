@@ -22,7 +22,7 @@ engine::UiPagedScroll* scrollAt(engine::World& world, Vec2 canvas) {
     const std::vector<engine::SceneObject*> order = engine::uiDrawOrder(world);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         auto* scroll = (*it)->getComponent<engine::UiPagedScroll>();
-        if (scroll && scroll->enabled && engine::canvasBox(**it).contains(canvas) &&
+        if (scroll && scroll->isEnabled() && engine::canvasBox(**it).contains(canvas) &&
             engine::insideScrollViews(**it, canvas))
             return scroll;
     }

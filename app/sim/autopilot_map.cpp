@@ -27,7 +27,7 @@ bool isHazard(const engine::SceneObject& object, const engine::Collider& collide
 void addObject(engine::NavGeometry& geometry, const engine::SceneObject& object, const StageWatch& watch,
                HazardRule hazards) {
     for (const engine::Collider* collider : object.getComponents<engine::Collider>()) {
-        if (!collider->enabled || collider->isMover() || watch.isWatchedOnly(*collider)) continue;
+        if (!collider->isEnabled() || collider->isMover() || watch.isWatchedOnly(*collider)) continue;
         if (isHazard(object, *collider)) {
             if (hazards == HazardRule::KeepOff) addTallFootprint(geometry, *collider);
         } else if (collider->isScenery()) {

@@ -34,7 +34,7 @@ bool differs(const glm::mat4& a, const glm::mat4& b) {
 bool mayBeMovedSolid(const engine::Collider& collider) {
     if (collider.isTrigger || collider.isMover()) return false;
     const engine::RigidBody* body = collider.attachedRigidBody();
-    return !body || body->isKinematic;
+    return !body || body->isKinematic();
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void StageWatch::scan(engine::World& world, std::int64_t step) {
             w.collider = collider;
             w.hazard = hazard;
             w.first = w.previous = w.current = object->transform().localToWorld();
-            w.present = object->isShown() && collider->enabled;
+            w.present = object->isShown() && collider->isEnabled();
             // A damage volume hidden from the start is a fire waiting to be lit.
             w.flickering = hazard && !w.present;
             watched_.push_back(w);
@@ -79,7 +79,7 @@ bool StageWatch::observeOne(Watched& w, std::int64_t step, bool checkStill) {
         return !w.moving && !w.flickering;  // it was part of the mesh
     }
     bool changed = false;
-    const bool present = object->isShown() && w.collider->enabled;
+    const bool present = object->isShown() && w.collider->isEnabled();
     if (present != w.present) {
         if (w.hazard) {
             changed = !w.flickering;

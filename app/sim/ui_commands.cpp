@@ -39,7 +39,7 @@ void press(Session& session, const ScriptLine& line) {
     if (!object.isShown()) throw CommandFailed(cannot + "it is hidden");
     auto& button = partOf<engine::UiButton>(object, "UiButton");
     if (!button.interactable) throw CommandFailed(cannot + "the button is not interactable");
-    if (!button.enabled) throw CommandFailed(cannot + "the button is disabled");
+    if (!button.isEnabled()) throw CommandFailed(cannot + "the button is disabled");
     if (session.world().isCovered()) throw CommandFailed(cannot + "the game is covered (an advert is showing)");
     button.press();
 }

@@ -12,7 +12,7 @@ void AnimationSystem::remove(Animator& animator) { std::erase(animators_, &anima
 void AnimationSystem::afterFrame(World& /*world*/, float seconds) {
     for (Animator* animator : animators_) {
         const SceneObject& object = animator->object();
-        if (animator->enabled && object.isShown() && !object.isDestroyed()) animator->advance(seconds);
+        if (animator->isEnabled() && object.isShown() && !object.isDestroyed()) animator->advance(seconds);
     }
 }
 

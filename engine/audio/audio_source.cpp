@@ -9,7 +9,7 @@
 namespace engine {
 
 void AudioSource::play() {
-    if (!isCreated() || !enabled || !object().isShown()) return;
+    if (!isCreated() || !isEnabled() || !object().isShown()) return;
     resolveClip();
     playing_ = true;
     paused_ = false;

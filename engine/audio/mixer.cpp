@@ -13,7 +13,7 @@ void Mixer::attach(AudioSource& source) { sources_.push_back(&source); }
 void Mixer::detach(AudioSource& source) { std::erase(sources_, &source); }
 
 bool Mixer::isAudible(const AudioSource& source) {
-    return source.enabled && source.object().isShown() && !source.object().isDestroyed();
+    return source.isEnabled() && source.object().isShown() && !source.object().isDestroyed();
 }
 
 void Mixer::afterFrame(World& world, float /*scaledSeconds*/) {

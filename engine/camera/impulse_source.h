@@ -21,7 +21,7 @@ public:
     void GenerateImpulse();
     bool isShaking() const { return shaking_; }
     // Zero when not shaking (or disabled).
-    Vec3 currentOffset() const { return enabled ? offset_ : Vec3(0.0f); }
+    Vec3 currentOffset() const { return isEnabled() ? offset_ : Vec3(0.0f); }
 
     void onFrame() override;
     void onHidden() override;

@@ -66,6 +66,23 @@ public:
         cls_->fields.push_back(std::move(info));
         return *this;
     }
+    // A field the class sets through a setter (so that it hears of changes).
+    template <class V, class Owner>
+    ClassBuilder& field(std::string name, void (Owner::*setter)(V)) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        using Value = std::remove_cvref_t<V>;
+        FieldInfo info{std::move(name), FieldTraits<Value>::kind,
+                       [setter](Component& c, const FieldValue& v, const ReferenceResolver& r) {
+                           Value value{};
+                           FieldTraits<Value>::assign(value, v, r);
+                           (static_cast<T&>(c).*setter)(value);
+                       },
+                       nullptr};
+        if constexpr (requires(const FieldValue& v) { FieldTraits<Value>::problem(v); })
+            info.check = [](const FieldValue& v) { return FieldTraits<Value>::problem(v); };
+        cls_->fields.push_back(std::move(info));
+        return *this;
+    }
     template <class Owner>
     ClassBuilder& operation(std::string name, void (Owner::*fn)()) {
         static_assert(std::is_base_of_v<Owner, T>);

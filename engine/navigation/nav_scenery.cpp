@@ -57,7 +57,7 @@ bool atOrUnder(const SceneObject& object, const std::vector<const SceneObject*>&
 }  // namespace
 
 bool isNavScenery(const Collider& collider) {
-    if (!collider.enabled || !collider.isScenery()) return false;
+    if (!collider.isEnabled() || !collider.isScenery()) return false;
     // An agent walks the mesh, so neither its shape nor what it carries may cut a hole in it.
     for (const SceneObject* o = &collider.object(); o; o = o->parent())
         if (o->getComponent<NavAgent>()) return false;

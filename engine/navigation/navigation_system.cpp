@@ -13,7 +13,7 @@ namespace {
 
 bool takesSteps(const NavAgent& agent) {
     const SceneObject& object = agent.object();
-    return agent.isStarted() && agent.enabled && object.isShown() && !object.isDestroyed();
+    return agent.isStarted() && agent.isEnabled() && object.isShown() && !object.isDestroyed();
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void NavigationSystem::build() {
     NavMeshSettings settings = defaultSettings;
     for (const SceneObject* object : world_->objects()) {
         const auto* surface = object->getComponent<NavMeshSurface>();
-        if (!surface || !surface->enabled || !object->isShown() || object->isDestroyed()) continue;
+        if (!surface || !surface->isEnabled() || !object->isShown() || object->isDestroyed()) continue;
         if (roots.empty()) settings = surface->settings();
         roots.push_back(object);
     }

@@ -162,9 +162,9 @@ std::unique_ptr<PhysicsBody> makeRigidBody(RigidBody& rb, const std::vector<Coll
                                            DebugLog& log) {
     auto body = std::make_unique<PhysicsBody>();
     body->kind = BodyKind::Dynamic;
-    body->kinematic = rb.isKinematic;
+    body->kinematic = rb.isKinematic();
     // Without solid colliders it still moves (carrying its triggers) but touches nothing.
-    body->group = solids.empty() ? 0 : (rb.isKinematic ? groups::KinematicSolid : groups::BodySolid);
+    body->group = solids.empty() ? 0 : (rb.isKinematic() ? groups::KinematicSolid : groups::BodySolid);
     body->object = &rb.object();
     body->rigidBody = &rb;
     body->colliders = solids;
@@ -172,28 +172,28 @@ std::unique_ptr<PhysicsBody> makeRigidBody(RigidBody& rb, const std::vector<Coll
     addBodyShapes(*body, solids, rb.object().transform().lossyScale());
 
     auto rigid = fixedBody(*body->shapes[0], body->bodyTransform(body->lastPose));
-    if (rb.isKinematic) {
+    if (rb.isKinematic()) {
         const int flags = rigid->getCollisionFlags();
         rigid->setCollisionFlags((flags | btCollisionObject::CF_KINEMATIC_OBJECT) & ~btCollisionObject::CF_STATIC_OBJECT);
-        rigid->setFriction(rb.friction);
-        rigid->setRestitution(rb.bounciness);
+        rigid->setFriction(rb.friction());
+        rigid->setRestitution(rb.bounciness());
     } else {
         rigid->setSleepingThresholds(kSleepLinear, kSleepAngular);
     }
     body->co = std::move(rigid);
-    if (!rb.isKinematic) applySettings(*body, gravity, log);
+    if (!rb.isKinematic()) applySettings(*body, gravity, log);
     return body;
 }
 
 BodySettings settingsOf(const RigidBody& rb) {
-    return {rb.mass,
-            rb.drag,
-            rb.angularDrag,
-            rb.friction,
-            rb.bounciness,
-            rb.useGravity,
-            {rb.freezePositionX, rb.freezePositionY, rb.freezePositionZ, rb.freezeRotationX, rb.freezeRotationY,
-             rb.freezeRotationZ}};
+    return {rb.mass(),
+            rb.drag(),
+            rb.angularDrag(),
+            rb.friction(),
+            rb.bounciness(),
+            rb.useGravity(),
+            {rb.freezesPosition(0), rb.freezesPosition(1), rb.freezesPosition(2), rb.freezesRotation(0),
+             rb.freezesRotation(1), rb.freezesRotation(2)}};
 }
 
 void applySettings(PhysicsBody& body, const btVector3& gravity, DebugLog& log) {

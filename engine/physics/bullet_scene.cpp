@@ -106,4 +106,10 @@ void BulletScene::forgetTriggerContacts() {
 
 void BulletScene::step(float seconds) { world_->stepSimulation(seconds, 1, seconds); }
 
+bool BulletScene::stepAsleep() {
+    const int manifolds = dispatcher_->getNumManifolds();
+    world_->computeOverlappingPairs();
+    return dispatcher_->getNumManifolds() == manifolds;
+}
+
 }  // namespace engine

@@ -22,6 +22,10 @@ void Collider::onHidden() {
     if (PhysicsSystem* physics = PhysicsSystem::of(world())) physics->partHidden(*this);
 }
 
+void Collider::onEnabledChanged() {
+    if (PhysicsSystem* physics = PhysicsSystem::of(world())) physics->partChanged(*this);
+}
+
 void Collider::onDestroy() {
     if (PhysicsSystem* physics = PhysicsSystem::of(world())) physics->partDestroyed(*this);
 }

@@ -35,6 +35,7 @@ public:
     void onShown() override;
     void onHidden() override;
     void onDestroy() override;
+    void onEnabledChanged() override;
 };
 
 class BoxCollider : public Collider {

@@ -37,6 +37,13 @@ void ContactTracker::update(btCollisionDispatcher& dispatcher, TriggerEvents& tr
     diffTouches(began);
 }
 
+void ContactTracker::repeat(TriggerEvents& triggers, std::vector<ContactBegan>& began) const {
+    triggers.left.clear();
+    triggers.entered.clear();
+    triggers.stays.assign(overlaps_.begin(), overlaps_.end());
+    began.clear();
+}
+
 void ContactTracker::read(btCollisionDispatcher& dispatcher) {
     foundOverlaps_.clear();
     foundTouches_.clear();

@@ -9,7 +9,7 @@ namespace {
 
 bool hears(const Component& component) {
     const SceneObject& object = component.object();
-    return component.isStarted() && component.enabled && object.isShown() && !object.isDestroyed();
+    return component.isStarted() && component.isEnabled() && object.isShown() && !object.isDestroyed();
 }
 
 // By index: a component told may add components to its object.

@@ -40,6 +40,7 @@ PhysicsBody* PhysicsScene::bodyOf(const CharacterMover& mover) {
 
 void PhysicsScene::move(CharacterMover& mover, const Vec3& displacement) {
     SceneObject& object = mover.object();
+    stir();
     PhysicsBody* body = bodyOf(mover);
     if (!body) {
         // Switched off: it moves without colliding. Hidden: it stays.

@@ -44,14 +44,19 @@ PhysicsScene::~PhysicsScene() {
 
 // --- parts -------------------------------------------------------------------
 
-void PhysicsScene::partShown(Component& part) { dirty_.push_back(part.object().ref()); }
+void PhysicsScene::partShown(Component& part) {
+    restless_ = true;
+    dirty_.push_back(part.object().ref());
+}
 
 void PhysicsScene::partHidden(Component& part) {
+    restless_ = true;
     if (auto* collider = dynamic_cast<Collider*>(&part)) colliderGone(*collider);
     dirty_.push_back(part.object().ref());
 }
 
 void PhysicsScene::partDestroyed(Component& part) {
+    restless_ = true;
     // Bodies point at their parts, so they go now, and the overlaps of a
     // dying collider are told while it still exists.
     if (auto* collider = dynamic_cast<Collider*>(&part)) colliderGone(*collider);
@@ -83,6 +88,7 @@ PhysicsCounts PhysicsScene::counts() const {
         if (body->co->isActive()) ++counts.awakeBodies;
     }
     counts.triggerOverlaps = contacts_.overlapCount();
+    counts.asleepSteps = asleepSteps_;
     return counts;
 }
 
@@ -93,7 +99,7 @@ PhysicsCounts PhysicsScene::counts() const {
 bool PhysicsScene::readyToBuild(const SceneObject& object) const {
     if (!object.isShown() || object.isDestroyed()) return true;
     for (const Collider* collider : object.getComponents<Collider>())
-        if (collider->isCreated() && collider->enabled && !collider->isStarted()) return false;
+        if (collider->isCreated() && collider->isEnabled() && !collider->isStarted()) return false;
     return true;
 }
 
@@ -127,12 +133,12 @@ void PhysicsScene::buildBodies(SceneObject& object) {
         world_.log().write("\"" + object.name() + "\" has a RigidBody and a CharacterMover: the mover is left out");
         mover = nullptr;
     }
-    const Owner owner = rigidBody ? (rigidBody->isKinematic ? Owner::KinematicBody : Owner::Body)
+    const Owner owner = rigidBody ? (rigidBody->isKinematic() ? Owner::KinematicBody : Owner::Body)
                                   : (mover ? Owner::Mover : Owner::Scenery);
     std::vector<Collider*> solids;
     for (Collider* collider : object.getComponents<Collider>()) {
         if (!collider->isCreated()) continue;
-        if (!collider->enabled) {
+        if (!collider->isEnabled()) {
             disabled_.push_back({object.ref(), collider});
         } else if (collider->isMover()) {
             if (collider == mover) addBody(makeMoverBody(*mover));
@@ -151,6 +157,7 @@ void PhysicsScene::addBody(std::unique_ptr<PhysicsBody> body) {
     PhysicsBody& added = *body;
     added.index = bodies_.size();
     added.co->setUserPointer(&added);
+    restless_ = true;
     bodies_.push_back(std::move(body));
     byObject_[added.object].push_back(&added);
     if (added.isDynamic()) dynamic_.push_back(&added);
@@ -172,6 +179,7 @@ void PhysicsScene::removeBodiesOf(const SceneObject& object) {
 }
 
 void PhysicsScene::removeBody(PhysicsBody& body) {
+    restless_ = true;
     btCollisionObject& co = *body.co;
     btVector3 low, high;
     co.getCollisionShape()->getAabb(co.getWorldTransform(), low, high);

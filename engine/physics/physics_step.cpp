@@ -1,7 +1,9 @@
 // The physics system's part of one physics step, after every component's
 // own step: bodies follow their transforms, movers are pushed out of what
 // moved into them, Bullet steps, dynamic bodies write their poses back, and
-// the trigger and collision notices go out.
+// the trigger and collision notices go out. When every body sleeps and
+// nothing moved, was switched or was pushed since, the step finds what the
+// last one found and costs next to nothing.
 #include <algorithm>
 #include <cassert>
 
@@ -26,49 +28,75 @@ constexpr int kStillStepsBeforeSleep = 2;
 }  // namespace
 
 void PhysicsScene::step() {
+    const bool changed = changed_;
+    changed_ = false;
     flushDirty();
-    watchToggles();
+    if (changed) watchToggles();
     flushDirty();
-    syncFromTransforms();
+    ++stepCount_;
+    const bool moved = syncMoved();
+    if (asleep_ && !restless_ && !moved) {
+        stepAsleep();
+        return;
+    }
+    restless_ = false;
+    stepFully(changed);
+}
+
+void PhysicsScene::stepFully(bool changed) {
+    syncFromTransforms(changed);
     pushMoversOut();
     bullet_.forgetTriggerContacts();
     bullet_.step(Time::kPhysicsStep);
     writeBack();
-    sendNotices();
+    sendNotices(false);
+}
+
+// Nothing can start to move: Bullet would change nothing and find the same
+// contacts, so it only keeps its broadphase up and the movers' velocities
+// (as its step does first), and the last step's overlaps stay.
+void PhysicsScene::stepAsleep() {
+    ++asleepSteps_;
+    for (PhysicsBody* body : movers_) {
+        btRigidBody& rigid = *body->rigid();
+        if (rigid.getActivationState() != ISLAND_SLEEPING) rigid.saveKinematicState(Time::kPhysicsStep);
+    }
+    sendNotices(bullet_.stepAsleep());
 }
 
 // Colliders switched off or on, and rigid bodies switched to or from
 // kinematic, rebuild their object's bodies.
 void PhysicsScene::watchToggles() {
     for (const auto& body : bodies_) {
-        bool changed = body->rigidBody && body->rigidBody->isKinematic != body->kinematic;
+        bool changed = body->rigidBody && body->rigidBody->isKinematic() != body->kinematic;
         for (const Collider* collider : body->colliders) {
-            if (collider->enabled) continue;
+            if (collider->isEnabled()) continue;
             colliderGone(*collider);
             changed = true;
         }
         if (changed) dirty_.push_back(body->object->ref());
     }
     for (const Watched& watched : disabled_)
-        if (watched.object && watched.collider->enabled) dirty_.push_back(watched.object);
+        if (watched.object && watched.collider->isEnabled()) dirty_.push_back(watched.object);
 }
 
-void PhysicsScene::syncFromTransforms() {
-    ++stepCount_;
-    syncMoved();
+void PhysicsScene::syncFromTransforms(bool changed) {
     settleStill();
-    for (PhysicsBody* body : dynamic_) syncDynamic(*body);
+    for (PhysicsBody* body : dynamic_) syncDynamic(*body, changed);
     for (PhysicsBody* body : kinematicParts_) body->rigidBody->takeForce();  // a kinematic body takes no forces
 }
 
 // Only the bodies of objects that moved (or whose parents did) since the
-// last step read their transforms, in the order of the body list.
-void PhysicsScene::syncMoved() {
+// last step read their transforms, in the order of the body list. Returns
+// whether any body's object moved.
+bool PhysicsScene::syncMoved() {
     std::vector<PhysicsBody*> due;
+    bool moved = false;
     for (ObjectHandle handle : world_.takeMovedObjects()) {
         SceneObject* object = world_.get(handle);
         auto it = object ? byObject_.find(object) : byObject_.end();
         if (it == byObject_.end()) continue;
+        moved = true;
         for (PhysicsBody* body : it->second) {
             body->syncedAtStep = stepCount_;
             if (!body->isDynamic()) due.push_back(body);
@@ -76,6 +104,7 @@ void PhysicsScene::syncMoved() {
     }
     std::sort(due.begin(), due.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->index < b->index; });
     for (PhysicsBody* body : due) syncPlaced(*body);
+    return moved;
 }
 
 // Kinematic bodies that stood still this step count toward sleeping again.
@@ -126,7 +155,8 @@ void PhysicsScene::settle(PhysicsBody& body) {
     rigid->setActivationState(ISLAND_SLEEPING);
 }
 
-void PhysicsScene::syncDynamic(PhysicsBody& body) {
+// `changed`: some rigid body's settings may have changed since the last step.
+void PhysicsScene::syncDynamic(PhysicsBody& body, bool changed) {
     btRigidBody& rigid = *body.rigid();
     RigidBody& part = *body.rigidBody;
     const Pose pose = body.syncedAtStep == stepCount_ ? readPose(*body.object) : body.lastPose;
@@ -139,7 +169,7 @@ void PhysicsScene::syncDynamic(PhysicsBody& body) {
         rigid.activate(true);
         bullet_.world().updateSingleAabb(&rigid);
     }
-    if (settingsOf(part) != body.settings) {
+    if (changed && settingsOf(part) != body.settings) {
         applySettings(body, bullet_.gravity(), world_.log());
         rigid.activate(true);
     }
@@ -161,9 +191,13 @@ void PhysicsScene::pushMoversOut() {
     }
 }
 
+// Also notes whether every body is asleep now.
 void PhysicsScene::writeBack() {
+    bool asleep = settling_.empty();
+    for (PhysicsBody* body : kinematicParts_) asleep = asleep && !body->co->isActive();
     for (PhysicsBody* body : dynamic_) {
         if (!body->co->isActive()) continue;
+        asleep = false;
         const Pose pose = body->objectPose(body->co->getWorldTransform());
         Transform& transform = body->object->transform();
         transform.setPosition(pose.position);
@@ -172,13 +206,19 @@ void PhysicsScene::writeBack() {
         // like a component moving the object.
         body->lastPose = readPose(*body->object);
     }
+    asleep_ = asleep;
 }
 
-void PhysicsScene::sendNotices() {
+// `contactsStand`: no contact came or went since the last step.
+void PhysicsScene::sendNotices(bool contactsStand) {
     // The events are only rewritten here; what a component does while it is
     // told (hiding, moving, destroying) changes the tracker, not them, and
     // the colliders named stay alive until the step ends.
-    contacts_.update(bullet_.dispatcher(), triggerEvents_, began_);
+    if (contactsStand) {
+        contacts_.repeat(triggerEvents_, began_);
+    } else {
+        contacts_.update(bullet_.dispatcher(), triggerEvents_, began_);
+    }
     sendEndedOverlaps();
     for (const ColliderPair& pair : triggerEvents_.left) tellPair(TriggerNotice::Left, pair);
     for (const ColliderPair& pair : triggerEvents_.entered) tellPair(TriggerNotice::Entered, pair);

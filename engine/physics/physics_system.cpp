@@ -14,6 +14,8 @@ PhysicsSystem* PhysicsSystem::of(World& world) { return world.coreSystems().phys
 void PhysicsSystem::partShown(Component& part) { scene_->partShown(part); }
 void PhysicsSystem::partHidden(Component& part) { scene_->partHidden(part); }
 void PhysicsSystem::partDestroyed(Component& part) { scene_->partDestroyed(part); }
+void PhysicsSystem::partChanged(Component& /*part*/) { scene_->partChanged(); }
+void PhysicsSystem::forceAdded(RigidBody& /*body*/) { scene_->stir(); }
 
 Vec3 PhysicsSystem::velocity(const RigidBody& body) const {
     const PhysicsBody* b = scene_->bodyOf(body);
@@ -23,6 +25,7 @@ Vec3 PhysicsSystem::velocity(const RigidBody& body) const {
 void PhysicsSystem::setVelocity(RigidBody& body, const Vec3& velocity) {
     PhysicsBody* b = scene_->bodyOf(body);
     if (!b || !b->isDynamic()) return;
+    scene_->stir();
     b->rigid()->setLinearVelocity(toBt(velocity));
     b->rigid()->activate(true);
 }
@@ -35,6 +38,7 @@ Vec3 PhysicsSystem::angularVelocity(const RigidBody& body) const {
 void PhysicsSystem::setAngularVelocity(RigidBody& body, const Vec3& velocity) {
     PhysicsBody* b = scene_->bodyOf(body);
     if (!b || !b->isDynamic()) return;
+    scene_->stir();
     b->rigid()->setAngularVelocity(toBt(velocity));
     b->rigid()->activate(true);
 }
@@ -42,6 +46,7 @@ void PhysicsSystem::setAngularVelocity(RigidBody& body, const Vec3& velocity) {
 void PhysicsSystem::addImpulse(RigidBody& body, const Vec3& impulse, const Vec3* worldPoint) {
     PhysicsBody* b = scene_->bodyOf(body);
     if (!b || !b->isDynamic()) return;
+    scene_->stir();
     btRigidBody& rigid = *b->rigid();
     rigid.activate(true);
     if (worldPoint) {
@@ -57,7 +62,10 @@ bool PhysicsSystem::isSleeping(const RigidBody& body) const {
 }
 
 void PhysicsSystem::wakeUp(RigidBody& body) {
-    if (PhysicsBody* b = scene_->bodyOf(body)) b->co->activate(true);
+    if (PhysicsBody* b = scene_->bodyOf(body)) {
+        scene_->stir();
+        b->co->activate(true);
+    }
 }
 
 void PhysicsSystem::move(CharacterMover& mover, const Vec3& displacement) { scene_->move(mover, displacement); }

@@ -12,7 +12,14 @@ PhysicsSystem* RigidBody::physics() const { return PhysicsSystem::of(world()); }
 // only; asking it to move or for its motion is a wiring mistake.
 PhysicsSystem& RigidBody::simulation() const { return requireSystem(physics(), "physics"); }
 
-void RigidBody::addForce(const Vec3& force) { force_ += force; }
+void RigidBody::addForce(const Vec3& force) {
+    force_ += force;
+    if (PhysicsSystem* p = physics()) p->forceAdded(*this);
+}
+
+void RigidBody::settingsChanged() {
+    if (PhysicsSystem* p = physics()) p->partChanged(*this);
+}
 
 void RigidBody::addImpulse(const Vec3& impulse) { simulation().addImpulse(*this, impulse, nullptr); }
 

@@ -29,7 +29,12 @@ public:
     std::uint64_t sequence() const { return sequence_; }
 
     // A disabled component takes no steps; its object stays as it is.
-    bool enabled = true;
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) {
+        if (enabled == enabled_) return;
+        enabled_ = enabled;
+        onEnabledChanged();
+    }
 
     // Steps, all optional. Creation runs when the object is first shown;
     // scene start once, before the first physics step. The per-step defaults
@@ -54,6 +59,8 @@ public:
     virtual void onShown() {}
     virtual void onHidden() {}
     virtual void onDestroy() {}
+    // The component was switched on or off (a part the physics keeps a body for).
+    virtual void onEnabledChanged() {}
 
     // The calls the world makes to every stepping component, as bits.
     enum class StepKind : std::uint8_t { Physics = 1, Frame = 2, AfterFrame = 4, Focus = 8 };
@@ -71,6 +78,7 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    bool enabled_ = true;
     std::uint8_t noSteps_ = 0;  // StepKind bits the class leaves to the defaults
 };
 

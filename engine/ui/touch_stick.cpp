@@ -6,7 +6,7 @@
 namespace engine {
 
 bool UiTouchStick::press(Vec2 canvasPoint) {
-    if (!enabled || !object().isShown() || object().isDestroyed()) return false;
+    if (!isEnabled() || !object().isShown() || object().isDestroyed()) return false;
     if (!canvasBox(object()).contains(canvasPoint)) return false;
     held_ = true;
     base_ = canvasPoint;

@@ -9,7 +9,7 @@
 namespace engine {
 
 bool UiButton::canBePressed() const {
-    return enabled && interactable && object().isShown() && !object().isDestroyed();
+    return isEnabled() && interactable && object().isShown() && !object().isDestroyed();
 }
 
 bool UiButton::press() {

@@ -16,7 +16,7 @@ namespace {
 bool fadedOut(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->parent()) {
         const Animator* animator = o->getComponent<Animator>();
-        if (animator && animator->enabled && animator->pose().alpha <= 0.002f) return true;
+        if (animator && animator->isEnabled() && animator->pose().alpha <= 0.002f) return true;
     }
     return false;
 }
@@ -28,7 +28,7 @@ UiButton* buttonAt(World& world, Vec2 canvasPoint) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const SceneObject& object = **it;
         auto* button = object.getComponent<UiButton>();
-        if (!button || !button->enabled || fadedOut(object)) continue;
+        if (!button || !button->isEnabled() || fadedOut(object)) continue;
         if (canvasBox(object).contains(canvasPoint) && insideScrollViews(object, canvasPoint)) return button;
     }
     return nullptr;

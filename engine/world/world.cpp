@@ -163,7 +163,7 @@ void World::queueStart(Component& component) {
 void World::runSceneStarts() {
     assert(!inStep_);
     for (auto it = waitingForEnable_.begin(); it != waitingForEnable_.end();) {
-        if ((*it)->enabled) {
+        if ((*it)->isEnabled()) {
             startQueue_.push_back(*it);
             it = waitingForEnable_.erase(it);
         } else {
@@ -179,7 +179,7 @@ void World::runSceneStarts() {
             component->startQueued_ = false;
             const SceneObject& object = component->object();
             if (object.isDestroyed() || !object.isShown() || component->started_) continue;
-            if (!component->enabled) {
+            if (!component->isEnabled()) {
                 waitingForEnable_.push_back(component);
                 continue;
             }
@@ -209,7 +209,7 @@ std::array<std::vector<Component*>*, 4> World::stepLists() {
 
 bool World::steps(const Component& component) const {
     const SceneObject& object = component.object();
-    return component.started_ && component.enabled && object.isShown() && !object.isDestroyed();
+    return component.started_ && component.isEnabled() && object.isShown() && !object.isDestroyed();
 }
 
 template <class Step>

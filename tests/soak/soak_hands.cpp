@@ -23,7 +23,7 @@ std::vector<WorkingButton> workingButtons(engine::World& world) {
     if (world.isCovered()) return found;
     for (engine::SceneObject* object : engine::uiDrawOrder(world)) {
         auto* button = object->getComponent<engine::UiButton>();
-        if (!button || !button->enabled || !button->interactable) continue;
+        if (!button || !button->isEnabled() || !button->interactable) continue;
         const engine::UiBox box = engine::canvasBox(*object);
         if (box.size().x < kSmallestTouch || box.size().y < kSmallestTouch) continue;
         if (engine::buttonAt(world, box.centre()) != button) continue;

@@ -268,10 +268,10 @@ TEST(AnimatorClips, ADisabledAnimatorStandsStill) {
     w.writeController("Clips", R"({ "parameters": [], "layers": [ { "states": [ { "clip": "Walk", "length": 1, "loop": true } ] } ] })");
     Animator& animator = w.animator("Clips");
     w.run(1, 0.25f);
-    animator.enabled = false;
+    animator.setEnabled(false);
     w.run(2, 0.25f);
     EXPECT_FLOAT_EQ(animator.normalizedTime(), 0.25f);
-    animator.enabled = true;
+    animator.setEnabled(true);
     w.run(1, 0.25f);
     EXPECT_FLOAT_EQ(animator.normalizedTime(), 0.5f);
 }

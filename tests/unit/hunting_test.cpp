@@ -190,7 +190,7 @@ TEST(HuntingCatch, ByCollisionPaysWithoutAnEventAndLeavesTheWolfFree) {
     ball.transform().setPosition(hunt.wolfObject().transform().position() + Vec3(3, 0.6f, 0));
     ball.addComponent<engine::SphereCollider>().radius = 0.4f;
     auto& body = ball.addComponent<engine::RigidBody>();
-    body.useGravity = false;
+    body.setUseGravity(false);
     body.setVelocity(Vec3(-6, 0, 0));
     for (int i = 0; i < 40 && hunt.wolf().haunt_hit == 0; ++i) hunt.steps(1);
     EXPECT_TRUE(hunt.world->find("Shake")->getComponent<engine::ImpulseSource>()->isShaking());

@@ -85,7 +85,7 @@ TEST(NavigationPath, OnlySolidShownStaticCollidersAreScenery) {
          },
          true},
         {"trigger", [](NavField& f) { f.box("Zone", {0, 1, 0}, {4, 2, 8}).isTrigger = true; }, false},
-        {"disabled collider", [](NavField& f) { f.box("Off", {0, 1, 0}, {4, 2, 8}).enabled = false; }, false},
+        {"disabled collider", [](NavField& f) { f.box("Off", {0, 1, 0}, {4, 2, 8}).setEnabled(false); }, false},
         {"hidden object", [](NavField& f) { f.box("Hidden", {0, 1, 0}, {4, 2, 8}).object().setShown(false); }, false},
         {"agent's own collider",
          [](NavField& f) {

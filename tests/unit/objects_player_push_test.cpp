@@ -60,9 +60,9 @@ struct Push {
         box.addComponent<engine::BoxCollider>();
         if (withBody) {
             auto& body = box.addComponent<engine::RigidBody>();
-            body.mass = 2;
-            body.useGravity = false;
-            body.friction = 0;
+            body.setMass(2);
+            body.setUseGravity(false);
+            body.setFriction(0);
         }
     }
     // Walks until the first touch; returns the box's velocity right after it.

@@ -33,8 +33,8 @@ struct RollingBall {
         wolf.addComponent<engine::Animator>("Wolf");
         ball.transform().setPosition(Vec3(0, 5, 10));
         ball.addComponent<engine::SphereCollider>();
-        body.mass = 2;
-        body.useGravity = gravity;
+        body.setMass(2);
+        body.setUseGravity(gravity);
         ball.addComponent<game::GravityController>();
     }
     void stick(float x, float y) { engine::requireInputSystem(*w).devices().scripted().setMove({x, y}); }

@@ -85,7 +85,7 @@ TEST(PhysicsBodies, AnImpulseChangesTheVelocityAtOnceAndAtAPointAlsoTurnsTheBody
     engine::SceneObject& puck = w.object("Puck", Vec3(0, 5, 0));
     puck.addComponent<engine::BoxCollider>();
     engine::RigidBody& rb = w.body(puck, 2.0f, false);
-    rb.angularDrag = 0.0f;
+    rb.setAngularDrag(0.0f);
     w.steps(1);
 
     rb.addImpulse(Vec3(4, 0, 0));
@@ -137,7 +137,7 @@ TEST(PhysicsBodies, DragSlowsABodyByItsFactorPerStep) {
     engine::SceneObject& o = w.object("Ball", Vec3(0, 5, 0));
     o.addComponent<engine::SphereCollider>();
     engine::RigidBody& rb = w.body(o, 1.0f, false);
-    rb.drag = 2.0f;
+    rb.setDrag(2.0f);
     w.steps(1);
     rb.setVelocity(Vec3(10, 0, 0));
     w.steps(10);
@@ -152,7 +152,7 @@ TEST(PhysicsBodies, SceneryMovedByAComponentPushesAndCarriesBodies) {
     w.everyStep(platform.object(), [](engine::SceneObject& o) { o.transform().translate(Vec3(0.02f, 0, 0)); });
     engine::SceneObject& crate = w.object("Crate", Vec3(0, 1.01f, 0));
     crate.addComponent<engine::BoxCollider>();
-    w.body(crate).friction = 1.0f;
+    w.body(crate).setFriction(1.0f);
 
     engine::BoxCollider& wall = w.box("Wall", Vec3(10, 1, 20), Vec3(0.5f, 2, 4));
     w.everyStep(wall.object(), [](engine::SceneObject& o) { o.transform().translate(Vec3(-0.05f, 0, 0)); });
@@ -220,9 +220,9 @@ TEST(PhysicsBodies, SceneFilesDescribeCollidersRigidBodiesAndMovers) {
     w.world().runSceneStarts();
     auto* rb = w.world().find("Ball")->getComponent<engine::RigidBody>();
     ASSERT_NE(rb, nullptr);
-    EXPECT_EQ(rb->mass, 4.0f);
-    EXPECT_EQ(rb->bounciness, 0.3f);
-    EXPECT_TRUE(rb->freezeRotationY);
+    EXPECT_EQ(rb->mass(), 4.0f);
+    EXPECT_EQ(rb->bounciness(), 0.3f);
+    EXPECT_TRUE(rb->freezesRotation(1));
     auto* zone = w.world().find("Zone")->getComponent<engine::CapsuleCollider>();
     EXPECT_TRUE(zone->isTrigger);
     EXPECT_EQ(zone->direction, 2);

@@ -25,7 +25,7 @@ TEST(PhysicsMovedSync, ATriggerDeepUnderAMovingParentGoesWithIt) {
         for (int level = 1; level < depth; ++level) holder = &w.world().createObject("Level", holder);
         engine::BoxCollider& zone = w.box("Zone", Vec3(0, 1, 0), Vec3(1, 2, 1), true);
         zone.object().setParent(holder, true);
-        w.body(carrier, 1.0f, false).isKinematic = true;
+        w.body(carrier, 1.0f, false).setIsKinematic(true);
         auto& heard = w.listen(zone.object());
         w.everyStep(carrier, [](engine::SceneObject& o) { o.transform().translate(Vec3(0.1f, 0, 0), engine::Space::World); });
         w.steps(80);

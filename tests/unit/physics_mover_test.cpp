@@ -157,7 +157,7 @@ TEST(PhysicsMover, WhenSwitchedOffItMovesFreely) {
     w.box("Wall", Vec3(2, 1, 0), Vec3(0.2f, 2, 4));
     engine::CharacterMover& wolf = w.mover("Wolf", Vec3(0, 0, 0));
     w.steps(1);
-    wolf.enabled = false;
+    wolf.setEnabled(false);
     w.steps(1);
     wolf.move(Vec3(4, 0, 0));
     EXPECT_NEAR(wolf.object().transform().position().x, 4.0f, kSlack);

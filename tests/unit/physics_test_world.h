@@ -87,8 +87,8 @@ struct PhysicsWorld {
     }
     engine::RigidBody& body(engine::SceneObject& o, float mass = 1.0f, bool gravity = true) {
         auto& rb = o.addComponent<engine::RigidBody>();
-        rb.mass = mass;
-        rb.useGravity = gravity;
+        rb.setMass(mass);
+        rb.setUseGravity(gravity);
         return rb;
     }
     // The wolf's shape: radius 0.5, 2 high, standing with its foot at `foot`.

@@ -50,7 +50,7 @@ TEST(PhysicsTriggers, AKinematicBodySetsOffATriggerWhereMovedSceneryDoesNot) {
         auto& zone = w.box("Zone", Vec3(0, 0, 0), Vec3(2, 2, 2), true);
         auto& zoneHeard = w.listen(zone.object());
         auto& sweeper = w.box("Sweeper", Vec3(-4, 0, 0), Vec3(1, 1, 1));
-        if (withBody) w.body(sweeper.object()).isKinematic = true;
+        if (withBody) w.body(sweeper.object()).setIsKinematic(true);
         w.everyStep(sweeper.object(), [](engine::SceneObject& o) { o.transform().translate(Vec3(0.2f, 0, 0)); });
         w.steps(40);
         const int expected = withBody ? 1 : 0;
@@ -160,10 +160,10 @@ TEST(PhysicsTriggers, SwitchingATriggerOffEndsItsOverlaps) {
     pass.w.steps(50);
     pass.walking = false;
     pass.wolfHeard.heard.clear();
-    pass.zone.enabled = false;
+    pass.zone.setEnabled(false);
     pass.w.steps(3);
     EXPECT_THAT(pass.wolfHeard.heard, testing::ElementsAre("left:Zone"));
-    pass.zone.enabled = true;
+    pass.zone.setEnabled(true);
     pass.w.steps(2);
     EXPECT_THAT(pass.wolfHeard.heard, testing::ElementsAre("left:Zone", "entered:Zone", "stays:Zone"));
 }

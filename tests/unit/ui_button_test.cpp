@@ -45,7 +45,7 @@ TEST_F(ButtonScene, ButtonsThatCannotBePressedRunNothing) {
         {"inside a hidden panel", "Hidden", [](engine::UiButton&) {}},
         {"its own object hidden", "Add", [](engine::UiButton& b) { b.object().setShown(false); }},
         {"made not interactable", "Add", [](engine::UiButton& b) { b.interactable = false; }},
-        {"disabled", "Add", [](engine::UiButton& b) { b.enabled = false; }},
+        {"disabled", "Add", [](engine::UiButton& b) { b.setEnabled(false); }},
     };
     for (const Case& c : cases) {
         SetUp();

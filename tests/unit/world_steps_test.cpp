@@ -169,9 +169,9 @@ TEST(WorldSteps, AClassWithOnlySomeStepsKeepsThemThroughPausesAndHiding) {
     auto& only = object.addComponent<FrameOnly>();
     world.tick(3);
     EXPECT_EQ(only.frames, 3);
-    only.enabled = false;
+    only.setEnabled(false);
     world.tick(2);
-    only.enabled = true;
+    only.setEnabled(true);
     object.setShown(false);
     world.tick(1);
     object.setShown(true);

@@ -32,6 +32,11 @@ public:
     // are right for stacking bodies, not for telling whether two overlap).
     void forgetTriggerContacts();
     void step(float seconds);
+    // What a step does in a world where nothing is awake but triggers and
+    // movers and nothing moved: only the broadphase's own upkeep (which may
+    // drop pairs that stopped overlapping). Returns whether every contact
+    // manifold stayed.
+    bool stepAsleep();
 
 private:
     struct PairFilter : btOverlapFilterCallback {

@@ -43,6 +43,9 @@ class ContactTracker {
 public:
     // Reads this step's contact manifolds. Events are replaced, not added to.
     void update(btCollisionDispatcher& dispatcher, TriggerEvents& triggers, std::vector<ContactBegan>& began);
+    // The same for a step that found just what the last one did: every
+    // overlap stays, nothing enters, leaves or begins.
+    void repeat(TriggerEvents& triggers, std::vector<ContactBegan>& began) const;
     // The collider left the simulation (hidden, disabled, destroyed).
     void forget(const Collider& collider);
     // Overlaps ended by forget, in the order they ended; empties the list.

@@ -31,6 +31,15 @@ public:
     void partHidden(Component& part);
     void partDestroyed(Component& part);
     void setUnloading(bool unloading) { unloading_ = unloading; }
+    // A collider switched, or rigid body settings changed: the next step
+    // reads every body's switches and settings.
+    void partChanged() {
+        changed_ = true;
+        restless_ = true;
+    }
+    // Something was asked of a body (a force, an impulse, a velocity, a
+    // wake-up): the next step runs in full.
+    void stir() { restless_ = true; }
     PhysicsCounts counts() const;
 
     // --- the step (physics_step.cpp) ---
@@ -61,15 +70,17 @@ private:
 
     // physics_step.cpp
     void watchToggles();
-    void syncFromTransforms();
-    void syncMoved();
+    void syncFromTransforms(bool changed);
+    bool syncMoved();
+    void stepFully(bool changed);
+    void stepAsleep();
     void settleStill();
     void syncPlaced(PhysicsBody& body);
-    void syncDynamic(PhysicsBody& body);
+    void syncDynamic(PhysicsBody& body, bool changed);
     void settle(PhysicsBody& body);
     void pushMoversOut();
     void writeBack();
-    void sendNotices();
+    void sendNotices(bool contactsStand);
 
     World& world_;
     BulletScene bullet_;  // declared before the bodies: they leave it before it goes
@@ -81,12 +92,19 @@ private:
     std::vector<PhysicsBody*> kinematicParts_;  // kinematic rigid bodies drop their forces
     std::vector<PhysicsBody*> settling_;      // moved kinematic bodies waiting to sleep again
     std::int64_t stepCount_ = 0;
+    std::int64_t asleepSteps_ = 0;
     std::unordered_map<const SceneObject*, std::vector<PhysicsBody*>> byObject_;
     std::vector<ObjectRef> dirty_;     // objects whose bodies are to be rebuilt
     std::vector<Watched> disabled_;    // shown colliders left out while disabled
     ContactTracker contacts_;
     TriggerEvents triggerEvents_;
     std::vector<ContactBegan> began_;
+    // Whether the last full step left every dynamic and kinematic body
+    // asleep (movers aside), and whether anything may have changed since
+    // that the step cannot see in the moved objects.
+    bool asleep_ = false;
+    bool restless_ = true;
+    bool changed_ = true;  // see partChanged
     bool unloading_ = false;
     bool sending_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/internal_only.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "engine/math/math.h"
@@ -27,6 +28,7 @@ struct PhysicsCounts {
     std::size_t dynamicBodies = 0;
     std::size_t awakeBodies = 0;   // dynamic bodies not sleeping
     std::size_t triggerOverlaps = 0;
+    std::int64_t asleepSteps = 0;  // steps that found every body asleep and nothing moved
 };
 
 class PhysicsSystem final : public EngineSystem {
@@ -41,6 +43,10 @@ public:
     void partShown(Component& part);
     void partHidden(Component& part);
     void partDestroyed(Component& part);
+    // A collider was switched on or off, or a rigid body's settings changed.
+    void partChanged(Component& part);
+    // A rigid body gathered a force for the next step.
+    void forceAdded(RigidBody& body);
 
     // Rigid bodies.
     Vec3 velocity(const RigidBody& body) const;

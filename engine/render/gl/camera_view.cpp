@@ -12,7 +12,7 @@ namespace {
 const Camera* findCamera(World& world) {
     for (SceneObject* object : world.objects()) {
         if (!object->isShown() || object->isDestroyed()) continue;
-        if (const Camera* camera = object->getComponent<Camera>(); camera && camera->enabled) return camera;
+        if (const Camera* camera = object->getComponent<Camera>(); camera && camera->isEnabled()) return camera;
     }
     return nullptr;
 }

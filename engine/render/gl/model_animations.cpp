@@ -9,7 +9,7 @@ namespace engine {
 
 const Animator* animatorFor(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->parent())
-        if (const Animator* animator = o->getComponent<Animator>(); animator && animator->enabled) return animator;
+        if (const Animator* animator = o->getComponent<Animator>(); animator && animator->isEnabled()) return animator;
     return nullptr;
 }
 

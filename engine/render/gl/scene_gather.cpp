@@ -15,7 +15,7 @@ namespace {
 // only a piece resting on the ground shows one, so a stack reads as one.
 bool isLoosePiece(const SceneObject& object) {
     const RigidBody* body = object.getComponent<RigidBody>();
-    return body && body->enabled && !body->isKinematic;
+    return body && body->isEnabled() && !body->isKinematic();
 }
 
 constexpr float kLargestLoosePiece = 2.0f;  // wider pieces are scenery, not props
@@ -64,7 +64,7 @@ void SceneGatherer::gather(World& world, SceneFrame& frame) {
     for (SceneObject* object : world.objects()) {
         if (!object->isShown() || object->isDestroyed()) continue;
         for (const Mesh* mesh : object->getComponents<Mesh>())
-            if (mesh->enabled) addMesh(world, *mesh, frame, out);
+            if (mesh->isEnabled()) addMesh(world, *mesh, frame, out);
     }
     animations_.endFrame();
 }

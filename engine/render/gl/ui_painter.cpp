@@ -73,25 +73,25 @@ void UiPainter::paintWorldUi(World& world, std::vector<DrawnText>* drawnTexts) {
 
 void UiPainter::paintObject(World& world, SceneObject& object, Frame frame, std::vector<DrawnText>* drawnTexts) {
     const UiBox raw = canvasBox(object);
-    if (const Animator* animator = object.getComponent<Animator>(); animator && animator->enabled) {
+    if (const Animator* animator = object.getComponent<Animator>(); animator && animator->isEnabled()) {
         const Pose& pose = animator->pose();
         frame = frame.around(pivotOf(object, raw), pose.scale, pose.offset);
         frame.alpha *= std::clamp(pose.alpha, 0.0f, 1.0f);
     }
     Colour tint{1, 1, 1, 1};
-    if (const UiButton* button = object.getComponent<UiButton>(); button && button->enabled) {
+    if (const UiButton* button = object.getComponent<UiButton>(); button && button->isEnabled()) {
         tint = button->tint();
         if (button->showsPressed()) frame = frame.around(raw.centre(), kPressedScale, {0, 0});
     }
     if (frame.alpha <= 0.002f) return;  // a faded-out panel hides everything under it
     const UiBox box = frame.apply(raw);
     useClip(frame);
-    if (const UiImage* image = object.getComponent<UiImage>(); image && image->enabled)
+    if (const UiImage* image = object.getComponent<UiImage>(); image && image->isEnabled())
         paintImage(*image, box, frame, tint);
-    if (const UiText* text = object.getComponent<UiText>(); text && text->enabled)
+    if (const UiText* text = object.getComponent<UiText>(); text && text->isEnabled())
         paintText(world, *text, box, frame, drawnTexts);
     // A scene's stick shows while a finger holds it; at rest the scene's own hints show where it is.
-    if (const UiTouchStick* stick = object.getComponent<UiTouchStick>(); stick && stick->enabled && stick->isHeld()) {
+    if (const UiTouchStick* stick = object.getComponent<UiTouchStick>(); stick && stick->isEnabled() && stick->isHeld()) {
         const Vec2 base = frame.apply(stick->basePoint());
         paintStick({base, stick->knobOffset() * frame.scale, stick->radius * frame.scale, stick->isHeld()}, frame.alpha);
     }
