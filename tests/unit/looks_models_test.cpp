@@ -1,6 +1,7 @@
 // The game's models as the renderer's registry holds them, built headless:
 // every model a content mesh names is registered, every clip of the wolf's
-// animator poses the wolf, the nine coats dress it, and each model stands
+// animator poses the wolf, the nine coats dress it, the prey have coats
+// and a caught pose of their own, and each model stands
 // (or floats) where its mesh's box says.
 #include <gtest/gtest.h>
 
@@ -112,6 +113,31 @@ TEST(Looks, EachWolfWearsItsOwnCoatAndAnUnknownLookWearsTheFirst) {
     }
     EXPECT_EQ(game::wolfCoatCount(), 9) << "one coat per wolf";
     EXPECT_EQ(furs.size(), static_cast<std::size_t>(game::wolfCoatCount())) << "two wolves share a fur colour";
+}
+
+// Prey wear coats no player's wolf wears, and every clip of the prey's
+// animator poses them: the gallop, and the caught pose once touched.
+TEST(Looks, PreyWearTheirOwnCoatsAndHaveACaughtPose) {
+    testing_support::GameWorldFixture app;
+    engine::World& world = app.start("Home");
+    const engine::ModelDefinition* prey = world.models().find(game::kPreyModel);
+    ASSERT_NE(prey, nullptr);
+    std::set<std::tuple<float, float, float>> wolfFurs;
+    for (int coat = 0; coat < game::wolfCoatCount(); ++coat) {
+        const engine::Colour& fur = game::wolfCoat(coat).fur;
+        wolfFurs.insert({fur.r, fur.g, fur.b});
+    }
+    for (std::int32_t look = 0; look < game::preyCoatCount(); ++look) {
+        engine::ModelInput input;
+        input.look = look;
+        const engine::Colour fur = build(*prey, input).parts.front().colour;
+        EXPECT_EQ(wolfFurs.count({fur.r, fur.g, fur.b}), 0u) << "prey look " << look;
+    }
+    engine::ControllerLibrary controllers(PAWDO_CONTENT_DIR);
+    const engine::ModelPose rest = prey->poseFor("", 0.4f);
+    for (const engine::StateDef& state : controllers.get("Prey").layers.at(0).states)
+        EXPECT_FALSE(samePose(prey->poseFor(state.clip, 0.4f), rest)) << state.clip;
+    EXPECT_FALSE(samePose(prey->poseFor(std::string(game::kPreyCaughtClip), 0.4f), prey->poseFor("C_Run", 0.4f)));
 }
 
 // Standing models put their feet on the box's `center`, a coin floats
