@@ -14,7 +14,9 @@ constexpr int kDefaultSteps = 6000;
 
 nlohmann::ordered_json asJson(const AutopilotNote& n) {
     nlohmann::ordered_json line{{"type", "autopilot"}, {"event", n.event}};
-    for (const auto& [key, value] : n.details) std::visit([&](const auto& v) { line[key] = v; }, value);
+    for (const auto& [key, value] : n.details) {
+        std::visit([&line, &name = key](const auto& v) { line[name] = v; }, value);
+    }
     return line;
 }
 

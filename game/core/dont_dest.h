@@ -20,7 +20,7 @@ public:
     static Self* instance(engine::World& world) { return world.classWide<Instance>().instance.get(); }
 
     void onCreate() override {
-        engine::ComponentRef<Self>& instance = world().classWide<Instance>().instance;
+        engine::ComponentRef<Self>& instance = world().template classWide<Instance>().instance;
         if (instance) {
             world().destroy(object());
             return;

@@ -37,6 +37,20 @@ struct ShownAdvert {
     bool rewardPaid = false;
 };
 
+// One advert the simulator holds. Defined outside AdSimulator because a
+// nested struct's default member values are unknown until the enclosing
+// class is complete, so std::optional<Advert> there could never make one.
+enum class SimulatedAdvertState { Created, Loading, Loaded, FailedToLoad, Shown, Closed };
+struct SimulatedAdvert {
+    AdFormat format = AdFormat::Interstitial;
+    std::string unitId;
+    ObjectRef owner;
+    SimulatedAdvertState state = SimulatedAdvertState::Created;
+    float secondsInState = 0;  // loading time, or time on screen
+    bool rewardPaid = false;
+    std::vector<std::pair<AdEventKind, AdHandler>> handlers;
+};
+
 class AdSimulator final : public AdService, public EngineSystem {
 public:
     // Settings take effect at once, also for adverts loading or on screen.
@@ -73,17 +87,8 @@ public:
     bool coversGame() const override { return shownIndex_.has_value(); }
 
 private:
-    enum class State { Created, Loading, Loaded, FailedToLoad, Shown, Closed };
-
-    struct Advert {
-        AdFormat format = AdFormat::Interstitial;
-        std::string unitId;
-        ObjectRef owner;
-        State state = State::Created;
-        float secondsInState = 0;  // loading time, or time on screen
-        bool rewardPaid = false;
-        std::vector<std::pair<AdEventKind, AdHandler>> handlers;
-    };
+    using State = SimulatedAdvertState;
+    using Advert = SimulatedAdvert;
     struct PendingInit {
         ObjectRef owner;
         std::function<void()> onComplete;
