@@ -13,6 +13,20 @@ namespace engine {
 
 namespace {
 
+// Marks the world as inside a step for one scope. A component that throws
+// (a content error met mid-run) leaves the step through here too, so the
+// world never stays "in a step": it could then flush and tear down nothing.
+class InStep {
+public:
+    explicit InStep(bool& flag) : flag_(flag) { flag_ = true; }
+    ~InStep() { flag_ = false; }
+    InStep(const InStep&) = delete;
+    InStep& operator=(const InStep&) = delete;
+
+private:
+    bool& flag_;
+};
+
 auto stepKey(const Component* c) {
     const ComponentClass* cls = c->componentClass();
     return std::pair(cls ? cls->startOrder : 0, c->sequence());
@@ -31,9 +45,6 @@ World::World(WorldSetup setup)
 }
 
 World::~World() {
-    // A step that ended by an exception (broken content met while a stage
-    // loads) left its flag up: the step is over, and the flush must run.
-    inStep_ = false;
     // Components may call into systems as they go, so objects go first.
     for (SceneObject* object : objects_) markDestroyed(*object);
     flushDestroyed();
@@ -170,24 +181,25 @@ void World::runSceneStarts() {
             ++it;
         }
     }
-    inStep_ = true;
-    while (!startQueue_.empty()) {
-        std::vector<Component*> batch = std::move(startQueue_);
-        startQueue_.clear();
-        std::sort(batch.begin(), batch.end(), stepsBefore);
-        for (Component* component : batch) {
-            component->startQueued_ = false;
-            const SceneObject& object = component->object();
-            if (object.isDestroyed() || !object.isShown() || component->started_) continue;
-            if (!component->isEnabled()) {
-                waitingForEnable_.push_back(component);
-                continue;
+    {
+        const InStep inStep(inStep_);
+        while (!startQueue_.empty()) {
+            std::vector<Component*> batch = std::move(startQueue_);
+            startQueue_.clear();
+            std::sort(batch.begin(), batch.end(), stepsBefore);
+            for (Component* component : batch) {
+                component->startQueued_ = false;
+                const SceneObject& object = component->object();
+                if (object.isDestroyed() || !object.isShown() || component->started_) continue;
+                if (!component->isEnabled()) {
+                    waitingForEnable_.push_back(component);
+                    continue;
+                }
+                component->started_ = true;
+                component->onSceneStart();
             }
-            component->started_ = true;
-            component->onSceneStart();
         }
     }
-    inStep_ = false;
     flushDestroyed();
 }
 
@@ -215,17 +227,18 @@ bool World::steps(const Component& component) const {
 template <class Step>
 void World::runStep(std::vector<Component*>& order, Component::StepKind kind, Step step) {
     mergeNewComponents();
-    inStep_ = true;
     // Components made during the step wait in newComponents_, and destroyed
     // ones stay until the flush, so the list does not change while walked.
     bool stepless = false;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        Component& component = *order[i];
-        if (!steps(component)) continue;
-        step(component);
-        stepless = stepless || component.hasNoStep(kind);
+    {
+        const InStep inStep(inStep_);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            Component& component = *order[i];
+            if (!steps(component)) continue;
+            step(component);
+            stepless = stepless || component.hasNoStep(kind);
+        }
     }
-    inStep_ = false;
     // A class without this step never gains one: it leaves the list for good.
     if (stepless) std::erase_if(order, [kind](const Component* c) { return c->hasNoStep(kind); });
 }
@@ -233,9 +246,10 @@ void World::runStep(std::vector<Component*>& order, Component::StepKind kind, St
 void World::physicsStep() {
     runSceneStarts();
     runStep(physicsOrder_, Component::StepKind::Physics, [](Component& c) { c.onPhysicsStep(); });
-    inStep_ = true;
-    for (const auto& system : systems_) system->afterPhysicsStep(*this);
-    inStep_ = false;
+    {
+        const InStep inStep(inStep_);
+        for (const auto& system : systems_) system->afterPhysicsStep(*this);
+    }
     ++time_.physicsSteps;
     flushDestroyed();
 }
@@ -313,11 +327,12 @@ void World::flushDestroyed() {
         std::vector<SceneObject*> dying;
         for (SceneObject* object : objects_)
             if (object->destroyPending_) dying.push_back(object);
-        inStep_ = true;
-        for (SceneObject* object : dying)
-            for (const auto& component : object->components_)
-                if (component->created_) component->onDestroy();
-        inStep_ = false;
+        {
+            const InStep inStep(inStep_);
+            for (SceneObject* object : dying)
+                for (const auto& component : object->components_)
+                    if (component->created_) component->onDestroy();
+        }
         auto dead = [](const Component* c) { return c->object().isDestroyed(); };
         for (std::vector<Component*>* order : stepLists()) std::erase_if(*order, dead);
         std::erase_if(newComponents_, dead);

@@ -2,6 +2,7 @@
 // then file order, then physics, frame and after-frame steps each tick;
 // hidden objects take no steps and are not found; destroying is deferred.
 #include <algorithm>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -140,6 +141,40 @@ TEST(WorldSteps, ObjectsDestroyedOrMadeDuringAStepDoNotDisturbIt) {
     EXPECT_EQ(std::count(j.begin(), j.end(), "spawned:start"), 1) << "started before its first step";
     EXPECT_EQ(std::count(j.begin(), j.end(), "spawned:frame"), 1);
     EXPECT_EQ(std::count(j.begin(), j.end(), "second:destroy"), 1);
+}
+
+// A component whose start or physics step throws, as a content error met
+// while the app runs does (the runner then ends the run with its message).
+class Failing : public engine::Component {
+public:
+    bool failInStart = true;
+    int* destroyed = nullptr;
+    void onSceneStart() override {
+        if (failInStart) throw std::runtime_error("start failed");
+    }
+    void onPhysicsStep() override { throw std::runtime_error("step failed"); }
+    void onDestroy() override { ++*destroyed; }
+};
+
+TEST(WorldSteps, AWorldTornDownAfterAStepThrewStillDestroysItsComponents) {
+    for (const bool failInStart : {true, false}) {
+        SCOPED_TRACE(failInStart ? "thrown by a start" : "thrown by a physics step");
+        int destroyed = 0;
+        {
+            TestWorld world;
+            world->loadScene("Order");
+            Failing& failing = world->find("First")->addComponent<Failing>();
+            failing.failInStart = failInStart;
+            failing.destroyed = &destroyed;
+            if (failInStart) {
+                EXPECT_THROW(world->runSceneStarts(), std::runtime_error);
+            } else {
+                world->runSceneStarts();
+                EXPECT_THROW(world.tick(), std::runtime_error);
+            }
+        }
+        EXPECT_EQ(destroyed, 1) << "its destroy step runs before the systems it may use are gone";
+    }
 }
 
 TEST(WorldSteps, FocusChangesReachStartedComponents) {
