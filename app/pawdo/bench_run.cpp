@@ -208,18 +208,28 @@ int runBench(const Options& options) {
           {"growthAfterFirstReloadMB", reloads.afterLastReloadMB - reloads.afterFirstReloadMB}});
     const int stage = largestStage(*world, stages);
     const std::vector<double> frames = playFrames(*world, hook, stage, options.benchFrames);
+    if (frames.empty()) {
+        std::fprintf(stderr, "pawdo: stage S%d drew no frame to time\n", stage);
+        return 1;
+    }
     const engine::FrameFacts& facts = renderer.lastFrame();
     emit({{"figure", "stage frame time"}, {"stage", "S" + std::to_string(stage)}, {"objects", world->objectCount()},
           {"meshes", facts.meshCount}, {"drawCalls", facts.drawCalls}, {"sceneVertices", facts.sceneVertices},
           {"window", {facts.windowSize.x, facts.windowSize.y}}, {"frames", frames.size()},
-          {"medianMs", percentile(frames, 0.5)}, {"p99Ms", percentile(frames, 0.99)}});
+          {"medianMs", percentile(frames, 0.5)}, {"p99Ms", percentile(frames, 0.99)},
+          {"worstMs", *std::max_element(frames.begin(), frames.end())}});
     int group = 0;
     const std::vector<double> hunt = huntFrames(*world, hook, options.benchFrames, group);
+    if (hunt.empty()) {
+        std::fprintf(stderr, "pawdo: the hunting field drew no frame to time\n");
+        return 1;
+    }
     const engine::FrameFacts& huntFacts = renderer.lastFrame();
     emit({{"figure", "hunt frame time"}, {"preyGroup", group}, {"objects", world->objectCount()},
           {"meshes", huntFacts.meshCount}, {"drawCalls", huntFacts.drawCalls},
           {"sceneVertices", huntFacts.sceneVertices}, {"window", {huntFacts.windowSize.x, huntFacts.windowSize.y}},
-          {"frames", hunt.size()}, {"medianMs", percentile(hunt, 0.5)}, {"p99Ms", percentile(hunt, 0.99)}});
+          {"frames", hunt.size()}, {"medianMs", percentile(hunt, 0.5)}, {"p99Ms", percentile(hunt, 0.99)},
+          {"worstMs", *std::max_element(hunt.begin(), hunt.end())}});
     world.reset();
     std::filesystem::remove_all(data);
     emit({{"figure", "peak resident memory"}, {"MB", peakResidentMegabytes()}});
