@@ -12,7 +12,7 @@
 
 namespace sim {
 
-struct CommandSpec {
+struct CommandDef {
     std::string name;
     std::size_t minArgs = 0;
     std::size_t maxArgs = 0;
@@ -25,14 +25,14 @@ struct CommandSpec {
 
 class CommandTable {
 public:
-    void add(CommandSpec spec) { commands_[spec.name] = std::move(spec); }
-    const CommandSpec* find(const std::string& name) const {
+    void add(CommandDef def) { commands_[def.name] = std::move(def); }
+    const CommandDef* find(const std::string& name) const {
         auto it = commands_.find(name);
         return it == commands_.end() ? nullptr : &it->second;
     }
 
 private:
-    std::map<std::string, CommandSpec> commands_;
+    std::map<std::string, CommandDef> commands_;
 };
 
 // Helpers for argument checks.

@@ -22,12 +22,12 @@ bool replaysAsWritten(const ScriptLine& line) {
 void checkScript(const std::vector<ScriptLine>& lines, const CommandTable& commands) {
     bool started = false;
     for (const ScriptLine& line : lines) {
-        const CommandSpec* spec = commands.find(line.command);
-        if (!spec) throw ScriptError(line.number, "unknown command \"" + line.command + "\"");
-        if (line.args.size() < spec->minArgs || line.args.size() > spec->maxArgs)
-            throw ScriptError(line.number, "usage: " + spec->usage);
-        if (spec->needsApp && !started) throw ScriptError(line.number, "\"" + line.command + "\" needs a start before it");
-        if (spec->check) spec->check(line);
+        const CommandDef* def = commands.find(line.command);
+        if (!def) throw ScriptError(line.number, "unknown command \"" + line.command + "\"");
+        if (line.args.size() < def->minArgs || line.args.size() > def->maxArgs)
+            throw ScriptError(line.number, "usage: " + def->usage);
+        if (def->needsApp && !started) throw ScriptError(line.number, "\"" + line.command + "\" needs a start before it");
+        if (def->check) def->check(line);
         started = started || line.command == "start";
     }
 }

@@ -5,7 +5,7 @@
 #include "engine/audio/internal/clip_library.h"
 #include "engine/content/content.h"
 #include "engine/content/content_error.h"
-#include "engine/content/internal/object_spec.h"
+#include "engine/content/internal/object_def.h"
 
 namespace engine {
 
@@ -22,11 +22,11 @@ std::vector<std::string> fileNames(const fs::path& folder) {
     return names;
 }
 
-void checkClips(const ObjectSpec& object, const ClipLibrary& clips, const std::string& file,
+void checkClips(const ObjectDef& object, const ClipLibrary& clips, const std::string& file,
                 std::vector<std::string>& problems) {
-    for (const ComponentSpec& component : object.components) {
+    for (const ComponentDef& component : object.components) {
         if (!component.cls || component.cls->name != "AudioSource") continue;
-        for (const FieldSpec& field : component.fields) {
+        for (const FieldDef& field : component.fields) {
             const auto* name = std::get_if<std::string>(&field.value);
             if (!field.field || field.field->name != "clip" || !name || name->empty()) continue;
             if (!fs::exists(clips.fileOf(*name)))
@@ -35,7 +35,7 @@ void checkClips(const ObjectSpec& object, const ClipLibrary& clips, const std::s
                                        .what());
         }
     }
-    for (const ObjectSpec& child : object.children) checkClips(child, clips, file, problems);
+    for (const ObjectDef& child : object.children) checkClips(child, clips, file, problems);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ std::vector<std::string> validateSounds(const fs::path& contentDir, const Compon
     std::vector<std::string> problems = clips.validateAll();
     ContentLibrary library(contentDir, registry);
     auto check = [&](const ContentFile& file) {
-        for (const ObjectSpec& root : file.roots) checkClips(root, clips, file.path, problems);
+        for (const ObjectDef& root : file.roots) checkClips(root, clips, file.path, problems);
     };
     // Files that do not parse are the content library's report, not this one's.
     for (const std::string& name : fileNames(contentDir / "scenes")) {

@@ -5,7 +5,7 @@
 #include "engine/content/content_error.h"
 #include "engine/content/internal/content_folder.h"
 #include "engine/content/internal/content_parser.h"
-#include "engine/content/internal/object_spec.h"
+#include "engine/content/internal/object_def.h"
 
 namespace engine {
 

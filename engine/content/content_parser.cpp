@@ -53,24 +53,24 @@ private:
         return {text(j["ref"], place.key("ref")), false};
     }
 
-    CallSpec call(const Json& j, const JsonPlace& place) const {
+    CallDef call(const Json& j, const JsonPlace& place) const {
         object(j, place, "a call object");
         checkKeys(j, place, {"object", "class", "operation", "arg"});
-        CallSpec spec;
-        spec.object = {text(member(j, place, "object"), place.key("object")), false};
+        CallDef def;
+        def.object = {text(member(j, place, "object"), place.key("object")), false};
         const std::string className = text(member(j, place, "class"), place.key("class"));
-        spec.cls = library_.registry().find(className);
-        if (!spec.cls) fail(place.key("class"), "unknown component class \"" + className + "\"");
+        def.cls = library_.registry().find(className);
+        if (!def.cls) fail(place.key("class"), "unknown component class \"" + className + "\"");
         const std::string opName = text(member(j, place, "operation"), place.key("operation"));
-        spec.operation = spec.cls->operation(opName);
-        if (!spec.operation) fail(place.key("operation"), "unknown operation \"" + opName + "\" of class \"" + className + "\"");
+        def.operation = def.cls->operation(opName);
+        if (!def.operation) fail(place.key("operation"), "unknown operation \"" + opName + "\" of class \"" + className + "\"");
         if (j.contains("arg")) {
-            if (!spec.operation->takesInt) fail(place.key("arg"), "operation \"" + opName + "\" takes no argument");
-            spec.arg = integer(j["arg"], place.key("arg"));
-        } else if (spec.operation->takesInt) {
+            if (!def.operation->takesInt) fail(place.key("arg"), "operation \"" + opName + "\" takes no argument");
+            def.arg = integer(j["arg"], place.key("arg"));
+        } else if (def.operation->takesInt) {
             fail(place, "operation \"" + opName + "\" needs an integer \"arg\"");
         }
-        return spec;
+        return def;
     }
 
     template <class T, class ParseOne>
@@ -108,39 +108,39 @@ private:
             case FieldKind::ReferenceList:
                 return listOf<ObjectPath>(j, place, kind, [this](const Json& e, const JsonPlace& p) { return reference(e, p); });
             case FieldKind::Calls:
-                return listOf<CallSpec>(j, place, kind, [this](const Json& e, const JsonPlace& p) { return call(e, p); });
+                return listOf<CallDef>(j, place, kind, [this](const Json& e, const JsonPlace& p) { return call(e, p); });
         }
         fail(place, std::string("needs ") + describe(kind) + ", got " + jsonTypeName(j));
     }
 
-    ComponentSpec parseComponent(const Json& j, const JsonPlace& place) const {
+    ComponentDef parseComponent(const Json& j, const JsonPlace& place) const {
         object(j, place, "a component object");
         const std::string className = text(member(j, place, "class"), place.key("class"));
-        ComponentSpec spec;
-        spec.place = place.text();
-        spec.cls = library_.registry().find(className);
-        if (!spec.cls) fail(place.key("class"), "unknown component class \"" + className + "\"");
+        ComponentDef def;
+        def.place = place.text();
+        def.cls = library_.registry().find(className);
+        if (!def.cls) fail(place.key("class"), "unknown component class \"" + className + "\"");
         for (auto it = j.begin(); it != j.end(); ++it) {
             if (it.key() == "class") continue;
             const JsonPlace fieldPlace = place.key(it.key());
-            const FieldInfo* field = spec.cls->field(it.key());
+            const FieldInfo* field = def.cls->field(it.key());
             if (!field) fail(fieldPlace, "unknown field \"" + it.key() + "\" of class \"" + className + "\"");
             FieldValue value = fieldValue(field->kind, it.value(), fieldPlace);
             if (field->check)
                 if (const std::string problem = field->check(value); !problem.empty()) fail(fieldPlace, problem);
-            spec.fields.push_back({field, std::move(value), fieldPlace.text()});
+            def.fields.push_back({field, std::move(value), fieldPlace.text()});
         }
-        return spec;
+        return def;
     }
 
-    void parseTransform(const Json& j, const JsonPlace& place, ObjectSpec& spec) const {
-        if (j.contains("position")) spec.position = vec3(j["position"], place.key("position"));
-        if (j.contains("rotation")) spec.rotation = eulerDegrees(vec3(j["rotation"], place.key("rotation")));
-        if (j.contains("scale")) spec.scale = vec3(j["scale"], place.key("scale"));
+    void parseTransform(const Json& j, const JsonPlace& place, ObjectDef& def) const {
+        if (j.contains("position")) def.position = vec3(j["position"], place.key("position"));
+        if (j.contains("rotation")) def.rotation = eulerDegrees(vec3(j["rotation"], place.key("rotation")));
+        if (j.contains("scale")) def.scale = vec3(j["scale"], place.key("scale"));
     }
 
     // `depth` is the level of the object placed here (1 at the top of the file).
-    ObjectSpec placedTemplate(const Json& j, const JsonPlace& place, int depth) const {
+    ObjectDef placedTemplate(const Json& j, const JsonPlace& place, int depth) const {
         checkKeys(j, place, {"template", "name", "tag", "shown", "position", "rotation", "scale"});
         const JsonPlace templatePlace = place.key("template");
         const std::string templateName = text(j["template"], templatePlace);
@@ -148,80 +148,80 @@ private:
         // A template that places itself, directly or through others, would build a tree without end.
         if (library_.isLoadingTemplate(templateName))
             fail(templatePlace, "template \"" + templateName + "\" places itself");
-        ObjectSpec spec = library_.templateFile(templateName).roots.front();
-        if (depth - 1 + spec.height > kMaxObjectDepth)
+        ObjectDef def = library_.templateFile(templateName).roots.front();
+        if (depth - 1 + def.height > kMaxObjectDepth)
             fail(templatePlace, "template \"" + templateName + "\" placed here nests objects deeper than " +
                                     std::to_string(kMaxObjectDepth) + " levels");
-        spec.referenceRoot = true;
-        return spec;
+        def.referenceRoot = true;
+        return def;
     }
 
-    ObjectSpec parseObject(const Json& j, const JsonPlace& place, int depth) const {
+    ObjectDef parseObject(const Json& j, const JsonPlace& place, int depth) const {
         object(j, place, "an object");
         if (depth > kMaxObjectDepth)
             fail(place, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
-        ObjectSpec spec;
+        ObjectDef def;
         if (j.contains("template")) {
-            spec = placedTemplate(j, place, depth);
+            def = placedTemplate(j, place, depth);
         } else {
             checkKeys(j, place, {"name", "tag", "shown", "position", "rotation", "scale", "components", "children"});
-            spec.name = text(member(j, place, "name"), place.key("name"));
-            spec.file = path();
+            def.name = text(member(j, place, "name"), place.key("name"));
+            def.file = path();
         }
-        if (j.contains("name")) spec.name = text(j["name"], place.key("name"));
-        if (j.contains("tag")) spec.tag = text(j["tag"], place.key("tag"));
-        if (j.contains("shown")) spec.shown = boolean(j["shown"], place.key("shown"));
-        parseTransform(j, place, spec);
+        if (j.contains("name")) def.name = text(j["name"], place.key("name"));
+        if (j.contains("tag")) def.tag = text(j["tag"], place.key("tag"));
+        if (j.contains("shown")) def.shown = boolean(j["shown"], place.key("shown"));
+        parseTransform(j, place, def);
         if (j.contains("components")) {
             const JsonPlace componentsPlace = place.key("components");
             const Json& components = list(j["components"], componentsPlace, "a list of components");
             for (std::size_t i = 0; i < components.size(); ++i)
-                spec.components.push_back(parseComponent(components[i], componentsPlace.index(i)));
+                def.components.push_back(parseComponent(components[i], componentsPlace.index(i)));
         }
         if (j.contains("children")) {
             const JsonPlace childrenPlace = place.key("children");
             const Json& children = list(j["children"], childrenPlace, "a list of objects");
             for (std::size_t i = 0; i < children.size(); ++i) {
-                spec.children.push_back(parseObject(children[i], childrenPlace.index(i), depth + 1));
-                spec.height = std::max(spec.height, spec.children.back().height + 1);
+                def.children.push_back(parseObject(children[i], childrenPlace.index(i), depth + 1));
+                def.height = std::max(def.height, def.children.back().height + 1);
             }
         }
-        return spec;
+        return def;
     }
 
     // Every reference written in this file must name an object of this file.
     void checkReferences(const ContentFile& file) const {
-        for (const ObjectSpec& root : file.roots) checkReferencesIn(root, file);
+        for (const ObjectDef& root : file.roots) checkReferencesIn(root, file);
     }
 
-    void checkReferencesIn(const ObjectSpec& spec, const ContentFile& file) const {
-        if (spec.referenceRoot) return;  // checked when its template was parsed
-        for (const ComponentSpec& component : spec.components)
-            for (const FieldSpec& field : component.fields) checkField(field, file);
-        for (const ObjectSpec& child : spec.children) checkReferencesIn(child, file);
+    void checkReferencesIn(const ObjectDef& def, const ContentFile& file) const {
+        if (def.referenceRoot) return;  // checked when its template was parsed
+        for (const ComponentDef& component : def.components)
+            for (const FieldDef& field : component.fields) checkField(field, file);
+        for (const ObjectDef& child : def.children) checkReferencesIn(child, file);
     }
 
     void checkPath(const ObjectPath& path, const std::string& place, const ContentFile& file) const {
         if (path.none) return;
-        if (!findSpec(file, path.path)) fail(place, "dangling reference \"" + path.path + "\": no such object in this file");
+        if (!findDef(file, path.path)) fail(place, "dangling reference \"" + path.path + "\": no such object in this file");
     }
 
-    void checkField(const FieldSpec& field, const ContentFile& file) const {
+    void checkField(const FieldDef& field, const ContentFile& file) const {
         if (auto* path = std::get_if<ObjectPath>(&field.value)) checkPath(*path, field.place, file);
         if (auto* paths = std::get_if<std::vector<ObjectPath>>(&field.value))
             for (std::size_t i = 0; i < paths->size(); ++i) checkPath((*paths)[i], field.place + "/" + std::to_string(i), file);
-        if (auto* calls = std::get_if<std::vector<CallSpec>>(&field.value))
+        if (auto* calls = std::get_if<std::vector<CallDef>>(&field.value))
             for (std::size_t i = 0; i < calls->size(); ++i)
                 checkPath((*calls)[i].object, field.place + "/" + std::to_string(i) + "/object", file);
     }
 
-    const ObjectSpec* findSpec(const ContentFile& file, const std::string& path) const {
+    const ObjectDef* findDef(const ContentFile& file, const std::string& path) const {
         std::vector<std::string> names;
         std::stringstream stream(path);
         for (std::string part; std::getline(stream, part, '/');)
             if (!part.empty()) names.push_back(part);
-        const std::vector<ObjectSpec>* level = &file.roots;
-        const ObjectSpec* found = nullptr;
+        const std::vector<ObjectDef>* level = &file.roots;
+        const ObjectDef* found = nullptr;
         if (kind_ == FileKind::Template) {
             found = &file.roots.front();
             level = &found->children;
@@ -230,7 +230,7 @@ private:
         }
         for (const std::string& name : names) {
             found = nullptr;
-            for (const ObjectSpec& candidate : *level)
+            for (const ObjectDef& candidate : *level)
                 if (candidate.name == name) { found = &candidate; break; }
             if (!found) return nullptr;
             level = &found->children;

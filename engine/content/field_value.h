@@ -31,7 +31,7 @@ struct OperationInfo;
 
 // An operation a button calls, as the file names it: the object, its
 // component class, the operation and the integer it passes (if it takes one).
-struct CallSpec {
+struct CallDef {
     ObjectPath object;
     const ComponentClass* cls = nullptr;
     const OperationInfo* operation = nullptr;
@@ -51,7 +51,7 @@ struct BoundCall {
 
 using FieldValue = std::variant<std::int32_t, float, bool, std::string, Vec2, Vec3, Colour, ObjectPath,
                                 std::vector<std::int32_t>, std::vector<float>, std::vector<std::string>,
-                                std::vector<Vec3>, std::vector<ObjectPath>, std::vector<CallSpec>>;
+                                std::vector<Vec3>, std::vector<ObjectPath>, std::vector<CallDef>>;
 
 // Turns a reference path into an object while a file is placed.
 class ReferenceResolver {
@@ -104,7 +104,7 @@ struct FieldTraits<std::vector<BoundCall>> {
     static constexpr FieldKind kind = FieldKind::Calls;
     static void assign(std::vector<BoundCall>& member, const FieldValue& value, const ReferenceResolver& resolver) {
         member.clear();
-        for (const CallSpec& call : std::get<std::vector<CallSpec>>(value))
+        for (const CallDef& call : std::get<std::vector<CallDef>>(value))
             member.push_back({resolver.resolve(call.object), call.cls, call.operation, call.arg});
     }
 };

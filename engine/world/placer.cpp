@@ -43,44 +43,44 @@ void Placer::placeScene() {
     Scope& scope = *scopes_.emplace_back(std::make_unique<Scope>());
     scope.top = &roots_;
     scope.file = file_.path;
-    for (const ObjectSpec& spec : file_.roots) roots_.push_back(&build(spec, nullptr, &scope));
+    for (const ObjectDef& def : file_.roots) roots_.push_back(&build(def, nullptr, &scope));
     assignFields();
 }
 
 SceneObject& Placer::placeTemplate(SceneObject* parent) {
-    ObjectSpec rootSpec = file_.roots.front();
-    rootSpec.referenceRoot = true;
-    SceneObject& root = build(rootSpec, parent, nullptr);
+    ObjectDef rootDef = file_.roots.front();
+    rootDef.referenceRoot = true;
+    SceneObject& root = build(rootDef, parent, nullptr);
     roots_.push_back(&root);
     assignFields();
     return root;
 }
 
-SceneObject& Placer::build(const ObjectSpec& spec, SceneObject* parent, const Scope* scope) {
-    SceneObject& object = world_.newObject(spec.name, parent, false);
-    if (spec.referenceRoot) {
+SceneObject& Placer::build(const ObjectDef& def, SceneObject* parent, const Scope* scope) {
+    SceneObject& object = world_.newObject(def.name, parent, false);
+    if (def.referenceRoot) {
         Scope& own = *scopes_.emplace_back(std::make_unique<Scope>());
         own.root = &object;
-        own.file = spec.file;
+        own.file = def.file;
         scope = &own;
     }
-    object.setTag(spec.tag);
-    object.transform().setLocalPosition(spec.position);
-    object.transform().setLocalRotation(spec.rotation);
-    object.transform().setLocalScale(spec.scale);
-    object.shownSelf_ = spec.shown;
-    object.shownInTree_ = spec.shown && (!parent || parent->isShown());
-    for (const ComponentSpec& componentSpec : spec.components) {
-        Component& component = object.attach(componentSpec.cls->make());
-        pending_.push_back({&component, &componentSpec, scope});
+    object.setTag(def.tag);
+    object.transform().setLocalPosition(def.position);
+    object.transform().setLocalRotation(def.rotation);
+    object.transform().setLocalScale(def.scale);
+    object.shownSelf_ = def.shown;
+    object.shownInTree_ = def.shown && (!parent || parent->isShown());
+    for (const ComponentDef& componentDef : def.components) {
+        Component& component = object.attach(componentDef.cls->make());
+        pending_.push_back({&component, &componentDef, scope});
     }
-    for (const ObjectSpec& child : spec.children) build(child, &object, scope);
+    for (const ObjectDef& child : def.children) build(child, &object, scope);
     return object;
 }
 
 void Placer::assignFields() {
     for (const PendingComponent& pending : pending_) {
-        for (const FieldSpec& field : pending.spec->fields) {
+        for (const FieldDef& field : pending.def->fields) {
             pending.scope->place = field.place;
             field.field->assign(*pending.component, field.value, *pending.scope);
         }

@@ -127,9 +127,9 @@ std::vector<png_byte> foreignRow(const ForeignPng& png, int y, int width) {
 
 // Writes with libpng's own writer, as another tool would: the chosen row
 // filters, the strongest compression, optionally interlaced.
-void writeForeign(const std::filesystem::path& file, const ForeignPng& spec, int width, int height) {
+void writeForeign(const std::filesystem::path& file, const ForeignPng& def, int width, int height) {
     std::vector<std::vector<png_byte>> rows;
-    for (int y = 0; y < height; ++y) rows.push_back(foreignRow(spec, y, width));
+    for (int y = 0; y < height; ++y) rows.push_back(foreignRow(def, y, width));
     std::vector<png_bytep> pointers;
     for (auto& row : rows) pointers.push_back(row.data());
     FILE* out = std::fopen(file.c_str(), "wb");
@@ -142,14 +142,14 @@ void writeForeign(const std::filesystem::path& file, const ForeignPng& spec, int
         FAIL() << "libpng could not write the fixture";
     }
     png_init_io(png, out);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), spec.bitDepth,
-                 spec.colourType, spec.interlace, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), def.bitDepth,
+                 def.colourType, def.interlace, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> palette;
     for (int i = 0; i < 4; ++i)
         palette.push_back({static_cast<png_byte>(i * 60), 10, static_cast<png_byte>(255 - i * 60)});
-    if (spec.colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette.data(), 4);
-    if (spec.bitDepth == 16) png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, spec.filters);
+    if (def.colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette.data(), 4);
+    if (def.bitDepth == 16) png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, def.filters);
     png_set_compression_level(png, 9);
     png_set_rows(png, info, pointers.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);

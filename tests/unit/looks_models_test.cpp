@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "engine/animation/internal/controller_library.h"
-#include "engine/content/internal/object_spec.h"
+#include "engine/content/internal/object_def.h"
 #include "engine/render/render.h"
 #include "game/looks/register_looks.h"
 #include "game/looks/wolf_coats.h"
@@ -21,13 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void collectModels(const engine::ObjectSpec& object, std::set<std::string>& models) {
-    for (const engine::ComponentSpec& component : object.components) {
+void collectModels(const engine::ObjectDef& object, std::set<std::string>& models) {
+    for (const engine::ComponentDef& component : object.components) {
         if (component.cls->name != "Mesh") continue;
-        for (const engine::FieldSpec& field : component.fields)
+        for (const engine::FieldDef& field : component.fields)
             if (field.field->name == "model") models.insert(std::get<std::string>(field.value));
     }
-    for (const engine::ObjectSpec& child : object.children) collectModels(child, models);
+    for (const engine::ObjectDef& child : object.children) collectModels(child, models);
 }
 
 // Every model the shipped scenes, templates and stages name.
@@ -38,7 +38,7 @@ std::set<std::string> modelsNamedByContent(engine::World& world) {
             if (entry.path().extension() != ".json") continue;
             const std::string name = entry.path().stem().string();
             const engine::ContentFile& file = scenes ? world.content().scene(name) : world.content().templateFile(name);
-            for (const engine::ObjectSpec& root : file.roots) collectModels(root, models);
+            for (const engine::ObjectDef& root : file.roots) collectModels(root, models);
         }
     };
     collectFolder("scenes", true);

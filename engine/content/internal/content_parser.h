@@ -1,11 +1,11 @@
-// Inside of the content library: JSON text to checked specs.
+// Inside of the content library: JSON text to checked defs.
 #pragma once
 
 #include "engine/internal_only.h"
 
 #include <string>
 
-#include "engine/content/internal/object_spec.h"
+#include "engine/content/internal/object_def.h"
 
 namespace engine {
 

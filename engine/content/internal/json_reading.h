@@ -38,7 +38,7 @@ const char* jsonTypeName(const Json& j);
 
 // A JSON path kept as a chain of parts that live on the caller's stack:
 // going a level down copies nothing, and the text ("/objects/0/children/2")
-// is built only when a message or a spec needs it. A place must not outlive
+// is built only when a message or a def needs it. A place must not outlive
 // the place it was made from, nor the key text it names.
 class JsonPlace {
 public:

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/content/internal/object_spec.h"
+#include "engine/content/internal/object_def.h"
 
 namespace engine {
 
@@ -30,11 +30,11 @@ private:
     struct Scope;
     struct PendingComponent {
         Component* component;
-        const ComponentSpec* spec;
+        const ComponentDef* def;
         const Scope* scope;
     };
 
-    SceneObject& build(const ObjectSpec& spec, SceneObject* parent, const Scope* scope);
+    SceneObject& build(const ObjectDef& def, SceneObject* parent, const Scope* scope);
     void assignFields();
 
     World& world_;

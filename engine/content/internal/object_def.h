@@ -1,5 +1,5 @@
 // Content as parsed and checked once: the objects a scene or template file
-// describes, with their components' field values. Placing a spec builds
+// describes, with their components' field values. Placing a def builds
 // scene objects from it without touching JSON again.
 #pragma once
 
@@ -20,27 +20,27 @@ namespace engine {
 // recursion of everything that walks a tree (loading, placing, showing).
 inline constexpr int kMaxObjectDepth = 256;
 
-struct FieldSpec {
+struct FieldDef {
     const FieldInfo* field = nullptr;
     FieldValue value;
     std::string place;  // JSON path, for errors found while placing
 };
 
-struct ComponentSpec {
+struct ComponentDef {
     const ComponentClass* cls = nullptr;
-    std::vector<FieldSpec> fields;
+    std::vector<FieldDef> fields;
     std::string place;
 };
 
-struct ObjectSpec {
+struct ObjectDef {
     std::string name;
     std::string tag = "Untagged";
     bool shown = true;
     Vec3 position{0, 0, 0};
     Quat rotation = kIdentityRotation;
     Vec3 scale{1, 1, 1};
-    std::vector<ComponentSpec> components;
-    std::vector<ObjectSpec> children;
+    std::vector<ComponentDef> components;
+    std::vector<ObjectDef> children;
     int height = 1;  // levels of objects from this one down: 1 without children
     // Set on the root of a placed template: references below it are read
     // from this object, not from the top of the file that placed it.
@@ -52,7 +52,7 @@ struct ObjectSpec {
 struct ContentFile {
     std::string name;
     std::string path;
-    std::vector<ObjectSpec> roots;
+    std::vector<ObjectDef> roots;
 };
 
 }  // namespace engine
