@@ -20,6 +20,7 @@
 #include "game/objects/register_objects.h"
 #include "game/services/register_services.h"
 #include "game/shop/register_shop.h"
+#include "game/skins/register_skins.h"
 #include "game/stage/register_stage.h"
 #include "game/stage/register_stage_screen.h"
 
@@ -36,6 +37,7 @@ engine::ComponentRegistry buildRegistry() {
     registerServicesClasses(registry);
     registerHomeClasses(registry);
     registerShopClasses(registry);
+    registerSkinsClasses(registry);
     registerObjectsClasses(registry);
     registerStageScreenClasses(registry);
     registerStageClasses(registry);

@@ -1,10 +1,12 @@
 // press, page, expect-shown, expect-hidden, expect-text, expect-colour,
-// expect-page, expect-param: the UI as a script sees it, by object name.
+// expect-page, expect-param, expect-interactable, expect-scale: the UI and
+// the scene's objects as a script sees them, by object name.
 #include <cmath>
 #include <cstdio>
 
 #include "app/sim/commands.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/paged_scroll.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
@@ -16,6 +18,7 @@ namespace sim {
 namespace {
 
 constexpr double kColourTolerance = 0.001;
+constexpr double kScaleTolerance = 0.001;
 
 // The shown object of that name, else a hidden one; fails when there is none.
 engine::SceneObject& objectNamed(Session& session, const std::string& name) {
@@ -140,6 +143,32 @@ void expectParam(Session& session, const ScriptLine& line) {
     if (actual != expected) session.expectationFailed(line, expected, actual);
 }
 
+void expectInteractable(Session& session, const ScriptLine& line) {
+    const auto& button = partOf<engine::UiButton>(objectNamed(session, line.args[0]), "UiButton");
+    const std::string actual = button.interactable ? "yes" : "no";
+    if (actual != line.args[1]) session.expectationFailed(line, line.args[1], actual);
+}
+
+void checkYesNo(const ScriptLine& line) {
+    if (line.args[1] != "yes" && line.args[1] != "no")
+        throw ScriptError(line.number, "expect-interactable takes yes or no, not \"" + line.args[1] + "\"");
+}
+
+// The object's own scale, the same on all three axes within the tolerance.
+void expectScale(Session& session, const ScriptLine& line) {
+    const engine::Vec3& scale = objectNamed(session, line.args[0]).transform().localScale();
+    const double wanted = numberArg(line, 1);
+    bool matches = true;
+    for (int axis = 0; axis < 3; ++axis)
+        matches = matches && std::abs(static_cast<double>(scale[axis]) - wanted) <= kScaleTolerance;
+    if (!matches) {
+        char actual[96];
+        std::snprintf(actual, sizeof actual, "%g %g %g", static_cast<double>(scale.x), static_cast<double>(scale.y),
+                      static_cast<double>(scale.z));
+        session.expectationFailed(line, line.args[1], actual);
+    }
+}
+
 void checkParamArgs(const ScriptLine& line) {
     if (line.args[2] != "true" && line.args[2] != "false") intArg(line, 2);
 }
@@ -162,6 +191,9 @@ void addUiCommands(CommandTable& table) {
     table.add({"expect-page", 2, 2, "expect-page NAME PAGE", true, [](const ScriptLine& l) { intArg(l, 1); },
                expectPage});
     table.add({"expect-param", 3, 3, "expect-param OBJECT PARAM true|false|INT", true, checkParamArgs, expectParam});
+    table.add({"expect-interactable", 2, 2, "expect-interactable NAME yes|no", true, checkYesNo, expectInteractable});
+    table.add({"expect-scale", 2, 2, "expect-scale NAME S", true, [](const ScriptLine& l) { numberArg(l, 1); },
+               expectScale});
 }
 
 }  // namespace sim
