@@ -1,4 +1,9 @@
-# Every library comes from Debian's packages (scripts/setup.sh installs them).
+# Every library comes from Debian's packages (scripts/setup.sh installs them);
+# the web build compiles the same libraries from their Debian sources.
+if(PAWDO_WEB)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(glm REQUIRED)

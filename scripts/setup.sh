@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds with, when any is missing.
 # Uses sudo when not run as root. Safe to run again: it does nothing when
-# everything is there.
+# everything is there. `setup.sh --web` adds what the web build and its
+# browser test need (web.sh and CI's web step pass it).
 set -euo pipefail
 
 PACKAGES=(
@@ -13,6 +14,16 @@ PACKAGES=(
   libpng-dev clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# The web build: emscripten (with node), tclsh (SQLite's amalgamation is
+# generated on the host), chromium for the browser test, python3 to serve
+# the game, npm for the packages in scripts/web/package.json.
+WEB_PACKAGES=(emscripten tcl chromium python3 xz-utils)
+
+if [[ ${1:-} == --web ]]; then
+  PACKAGES+=("${WEB_PACKAGES[@]}")
+  # A node from elsewhere (nodesource) brings its own npm; Debian's would clash with it.
+  command -v npm >/dev/null || PACKAGES+=(npm)
+fi
 
 missing=()
 for package in "${PACKAGES[@]}"; do

@@ -4,10 +4,9 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
+#include "engine/navigation/internal/nav_build_config.h"
 #include "engine/navigation/internal/nav_prism_raster.h"
 
 namespace engine {
@@ -26,44 +25,24 @@ struct FreeRecast {
 template <class T>
 using RecastPtr = std::unique_ptr<T, FreeRecast>;
 
-// Settings come from content: a value Recast cannot work with is named.
-const char* badSetting(const NavMeshSettings& s) {
-    if (!(s.cellSize > 0.0f)) return "cellSize must be above 0";
-    if (!(s.cellHeight > 0.0f)) return "cellHeight must be above 0";
-    if (!(s.agentRadius >= 0.0f)) return "agentRadius must not be negative";
-    if (!(s.agentHeight >= 3.0f * s.cellHeight)) return "agentHeight must be at least three cellHeights";
-    if (!(s.maxClimb >= 0.0f)) return "maxClimb must not be negative";
-    if (!(s.maxSlope >= 0.0f && s.maxSlope < 90.0f)) return "maxSlope must be from 0 up to (not including) 90";
-    if (s.maxCells < 1) return "maxCells must be at least 1";
-    return nullptr;
-}
-
-// The cell size for the settings, made larger when the field would need more than maxCells.
-float cellSizeFor(const Vec3& min, const Vec3& max, const NavMeshSettings& s) {
-    const float area = (max.x - min.x) * (max.z - min.z);
-    const float cells = static_cast<float>(s.maxCells);
-    return std::max(s.cellSize, std::sqrt(area / cells));
-}
-
 rcConfig configFor(const NavGeometry& geometry, const NavMeshSettings& s) {
-    Vec3 min, max;
-    geometry.bounds(min, max);
+    const NavBuildConfig c = navBuildConfig(geometry, s);
     rcConfig cfg{};
-    rcVcopy(cfg.bmin, &min.x);
-    rcVcopy(cfg.bmax, &max.x);
-    cfg.cs = cellSizeFor(min, max, s);
-    cfg.ch = s.cellHeight;
-    cfg.walkableSlopeAngle = s.maxSlope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(s.maxClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 8 * 8;  // drops specks of ground nothing can reach
-    cfg.mergeRegionArea = 20 * 20;
-    cfg.maxVertsPerPoly = 6;
-    cfg.detailSampleDist = 6.0f * cfg.cs;
-    cfg.detailSampleMaxError = 1.0f * cfg.ch;
+    rcVcopy(cfg.bmin, &c.min.x);
+    rcVcopy(cfg.bmax, &c.max.x);
+    cfg.cs = c.cellSize;
+    cfg.ch = c.cellHeight;
+    cfg.walkableSlopeAngle = c.walkableSlopeAngle;
+    cfg.walkableHeight = c.walkableHeight;
+    cfg.walkableClimb = c.walkableClimb;
+    cfg.walkableRadius = c.walkableRadius;
+    cfg.maxEdgeLen = c.maxEdgeLength;
+    cfg.maxSimplificationError = c.maxSimplificationError;
+    cfg.minRegionArea = c.minRegionArea;
+    cfg.mergeRegionArea = c.mergeRegionArea;
+    cfg.maxVertsPerPoly = c.maxVerticesPerPolygon;
+    cfg.detailSampleDist = c.detailSampleDistance;
+    cfg.detailSampleMaxError = c.detailSampleMaxError;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     return cfg;
 }
@@ -181,7 +160,7 @@ NavTileData buildNavTile(const NavGeometry& geometry, const NavMeshSettings& set
         error = "the scene has no solid static colliders";
         return {};
     }
-    if (const char* problem = badSetting(settings)) {
+    if (const char* problem = badNavSetting(settings)) {
         error = problem;
         return {};
     }

@@ -33,6 +33,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -87,6 +88,10 @@ public:
     // nothing is pending. On failure the keys stay pending for the next call;
     // a store that could not write its file tries to open it again now and then.
     void commit();
+    // Called after each commit that put writes into the file (not after one
+    // that failed or had nothing to write), so a platform whose files live
+    // in memory can copy the file to lasting storage then (the web build).
+    void onCommitted(std::function<void()> hook) { committed_ = std::move(hook); }
     // Every key with its value, sorted by key.
     std::vector<SaveEntry> entries() const;
     // Where the store lives, or would live when it cannot write there.
@@ -137,6 +142,7 @@ private:
     bool failing_ = false;
     // Commits since the file was last tried, while it cannot be written.
     int commitsSinceRetry_ = 0;
+    std::function<void()> committed_;
 };
 
 // Where the game keeps its data (the save database, analytics lines), one

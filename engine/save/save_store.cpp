@@ -356,6 +356,7 @@ void SaveStore::commit() {
     pending_.clear();
     if (failing_) say("Save store: commits to " + file_.string() + " work again");
     failing_ = false;
+    if (committed_) committed_();
 }
 
 // Opens the file for writing again, keeping the cache: it holds what the

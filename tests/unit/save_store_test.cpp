@@ -171,6 +171,40 @@ TEST_F(SaveStoreTest, CommitWithoutWritesMakesNoSqliteCall) {
     EXPECT_EQ(engine::sqliteCallCount(*store), afterWork) << "neither an idle commit nor a read touches SQLite";
 }
 
+// The hook the web build copies the file to lasting storage from: told of
+// every commit that reached the file, never of one with nothing to write nor
+// of writes that only wait in memory.
+TEST_F(SaveStoreTest, TheCommitHookHearsOnlyCommitsThatReachTheFile) {
+    auto store = open();
+    int heard = 0;
+    store->onCommitted([&] {
+        ++heard;
+        EXPECT_EQ(SqliteDatabase(file()).queryText("SELECT value FROM save_values WHERE key = 'Coins'"), "3")
+            << "the file holds the commit when the hook runs";
+    });
+    store->commit();
+    EXPECT_EQ(heard, 0);
+    store->writeInt("Coins", 3);
+    store->writeInt("Now", 1);
+    store->commit();
+    EXPECT_EQ(heard, 1) << "one commit of two keys is one call";
+    store->commit();
+    EXPECT_EQ(heard, 1);
+
+    store.reset();
+
+    SqliteDatabase other(file());  // locked throughout: the next store plays in memory
+    other.exec("PRAGMA locking_mode = EXCLUSIVE");
+    other.exec("BEGIN EXCLUSIVE");
+    auto inMemory = open();
+    int heardInMemory = 0;
+    inMemory->onCommitted([&] { ++heardInMemory; });
+    inMemory->writeInt("Coins", 1);
+    inMemory->commit();
+    EXPECT_EQ(heardInMemory, 0) << "a store playing in memory has nothing to copy";
+    other.exec("COMMIT");
+}
+
 TEST_F(SaveStoreTest, ACrashBeforeTheCommitKeepsNoneOfTheTicksWrites) {
     inChildProcess([this](engine::DebugLog& log) {
         auto store = SaveStore::open(dir_, log);

@@ -1,0 +1,44 @@
+#include "app/web/game_instance.h"
+
+#include <emscripten.h>
+
+#include <cassert>
+#include <memory>
+
+namespace web {
+
+namespace {
+
+std::unique_ptr<WebGame>& instance() {
+    static std::unique_ptr<WebGame> game;
+    return game;
+}
+
+}  // namespace
+
+void startGame() {
+    assert(!instance() && "the page starts one game");
+    instance() = std::make_unique<WebGame>();
+}
+
+WebGame& game() {
+    assert(instance() && "the game has started");
+    return *instance();
+}
+
+bool gameStarted() { return instance() != nullptr; }
+
+}  // namespace web
+
+// Called by the page (pawdo_page.js).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void pawdo_first_touch() {
+    if (web::gameStarted()) web::game().firstTouch();
+}
+
+EMSCRIPTEN_KEEPALIVE void pawdo_page_hidden() {
+    if (web::gameStarted()) web::game().pageHidden();
+}
+
+}

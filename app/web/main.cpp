@@ -1,0 +1,44 @@
+// pawdo for the browser: the page (shell.html, pawdo_page.js) loads the
+// content, the fonts, the Recast module and the saves, then starts this.
+// The browser calls one frame per animation frame; main returns to it at
+// once, so nothing blocks the page.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/pawdo/window.h"
+#include "app/web/game_instance.h"
+#include "app/web/web_game.h"
+#include "engine/content/content_error.h"
+#include "engine/render/gl/gl_renderer.h"
+
+namespace {
+
+void frame() { web::game().frame(); }
+
+// The page shows the reason instead of the game.
+int cannotStart(const char* what) {
+    std::fprintf(stderr, "pawdo: %s\n", what);
+    EM_ASM({ if (Module.pawdoFailed) Module.pawdoFailed(UTF8ToString($0)); }, what);
+    return 4;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        web::startGame();
+    } catch (const desktop::WindowError& e) {
+        return cannotStart(e.what());
+    } catch (const engine::GlError& e) {
+        return cannotStart(e.what());
+    } catch (const engine::FontError& e) {
+        return cannotStart(e.what());
+    } catch (const engine::ContentError& e) {
+        return cannotStart(e.what());
+    }
+    // The browser's animation frames (0), and main's stack stays as it is.
+    emscripten_set_main_loop(frame, 0, 1);
+    return 0;
+}

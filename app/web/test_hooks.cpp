@@ -1,0 +1,96 @@
+// What the browser test (tests/web/) asks of the running game, called from
+// the page's JavaScript: where a button is on the page, which scene runs,
+// save keys, the autopilot, a frame report beside a screenshot, and tick
+// times. Nothing here changes how a player's game plays.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/pawdo/frame_report.h"
+#include "app/sim/autopilot.h"
+#include "app/sim/stage_start.h"
+#include "app/web/game_instance.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_rect.h"
+
+namespace {
+
+// Texts handed to JavaScript stay valid until the next call that returns one.
+const char* handOut(std::string text) {
+    static std::string kept;
+    kept = std::move(text);
+    return kept.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The centre of a shown button in CSS pixels of the page ([x, y] into `out`); 0 when there is none.
+EMSCRIPTEN_KEEPALIVE int pawdo_test_button(const char* name, float* out) {
+    web::WebGame& game = web::game();
+    engine::SceneObject* object = game.world().find(name);
+    if (!object || !object->getComponent<engine::UiButton>()) return 0;
+    const engine::Vec2 drawable = game.window().drawablePixels();
+    const engine::Vec2 pixel = engine::fitCanvas(drawable).toWindow(engine::canvasBox(*object).centre());
+    const engine::Vec2 perPoint = drawable / game.window().pointSize();
+    out[0] = pixel.x / perPoint.x;
+    out[1] = pixel.y / perPoint.y;
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pawdo_test_scene() { return handOut(web::game().world().sceneName()); }
+
+EMSCRIPTEN_KEEPALIVE int pawdo_test_save_int(const char* key) { return web::game().world().store().readInt(key); }
+
+// Plays the running stage with the autopilot inside this one call, without
+// drawing; returns "clear", "fail", "timeout", "covered" or "error: ...".
+EMSCRIPTEN_KEEPALIVE const char* pawdo_test_autopilot(int maxSteps) {
+    web::WebGame& game = web::game();
+    game.setDrawing(false);
+    std::string result;
+    try {
+        sim::Autopilot autopilot(game.world(), [](const sim::AutopilotNote&) {});
+        result = autopilot.run(maxSteps).result;
+    } catch (const sim::AutopilotError& e) {
+        result = std::string("error: ") + e.what();
+    }
+    game.setDrawing(true);
+    return handOut(result);
+}
+
+// A normal run of stage N, as a designer's preview opens it.
+EMSCRIPTEN_KEEPALIVE void pawdo_test_start_stage(int stage) { sim::startStageDirectly(web::game().world(), stage); }
+
+// Holds the scripted stick (x right, y forward, each -1 to 1).
+EMSCRIPTEN_KEEPALIVE void pawdo_test_hold_stick(float x, float y) {
+    engine::requireInputSystem(web::game().world()).devices().scripted().setMove({x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE void pawdo_test_pause(int on) { web::game().setPaused(on != 0); }
+
+// What the last drawn frame showed, as pawdo --frame-report writes it.
+EMSCRIPTEN_KEEPALIVE const char* pawdo_test_frame_report() {
+    web::WebGame& game = web::game();
+    return handOut(desktop::frameReport(game.renderer(), game.world()).dump());
+}
+
+// Tick times since the last clear, in milliseconds: the count, then the
+// median, 99th percentile and worst ([n, median, p99, worst] into `out`).
+EMSCRIPTEN_KEEPALIVE void pawdo_test_tick_times(double* out, int clear) {
+    web::WebGame& game = web::game();
+    std::vector<double> times = game.tickTimes();
+    std::sort(times.begin(), times.end());
+    const auto at = [&](double q) { return times.empty() ? 0.0 : times[static_cast<std::size_t>(q * double(times.size() - 1))]; };
+    out[0] = static_cast<double>(times.size());
+    out[1] = at(0.5);
+    out[2] = at(0.99);
+    out[3] = times.empty() ? 0.0 : times.back();
+    if (clear) game.clearTickTimes();
+}
+
+}

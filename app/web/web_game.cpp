@@ -1,0 +1,120 @@
+#include "app/web/web_game.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "app/web/browser.h"
+#include "game/core/scene_names.h"
+#include "game/game_world.h"
+
+namespace web {
+
+namespace {
+
+// A frame after a long pause (a tab in the background) counts as this long,
+// so the world does not run through many physics steps at once.
+constexpr double kLongestFrameSeconds = 0.1;
+
+// The canvas fills the page: the window starts at the page's size in CSS
+// pixels; SDL then follows the page's resizes and the pixel ratio.
+desktop::WindowSettings pageSizedWindow() {
+    double width = 0, height = 0;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    desktop::WindowSettings settings;
+    if (width >= 1 && height >= 1) {
+        settings.width = static_cast<int>(width);
+        settings.height = static_cast<int>(height);
+    }
+    return settings;
+}
+
+// The Japanese face is large: the page fetches it only for a Japanese
+// device, and every other device draws the built-in font with the Latin one.
+engine::RendererSettings rendererSettings(engine::Language language) {
+    engine::RendererSettings settings;
+    settings.fonts.latin = kLatinFont;
+    const bool japanese = language == engine::Language::Japanese && std::filesystem::exists(kJapaneseFont);
+    settings.fonts.builtIn = japanese ? kJapaneseFont : kLatinFont;
+    return settings;
+}
+
+// The on-screen stick the pointer router holds, drawn over the UI.
+std::optional<engine::StickDrawing> drawingOf(const std::optional<desktop::OwnStick>& stick) {
+    if (!stick) return std::nullopt;
+    return engine::StickDrawing{stick->base, stick->knob, desktop::PointerRouter::kStickRadius, true};
+}
+
+class WebRenderHook : public engine::EngineSystem {
+public:
+    explicit WebRenderHook(std::function<void()> draw) : draw_(std::move(draw)) {}
+    void render(engine::World&) override { draw_(); }
+
+private:
+    std::function<void()> draw_;
+};
+
+}  // namespace
+
+WebGame::WebGame() : window_(pageSizedWindow()), renderer_(rendererSettings(engine::languageFromLocale(deviceLanguage()))) {
+    const engine::Language language = engine::languageFromLocale(deviceLanguage());
+    const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
+    world_ = game::makeGameWorld({kContentDir, kSaveDir, seed, language});
+    notices_.attach(world_->store());
+    world_->store().onCommitted([] { syncSaves(); });
+    input_ = std::make_unique<desktop::SdlInput>(window_, *world_);
+    world_->addSystem(std::make_unique<WebRenderHook>([this] {
+        if (!drawing_) return;
+        renderer_.setPointerStick(drawingOf(input_->pointers().ownStick()));
+        renderer_.setNotice(notices_.shown(desktop::SaveNotices::Clock::now()));
+        renderer_.draw(*world_, window_.drawablePixels());
+        window_.swap();
+    }));
+    world_->addSceneListener([this](const std::string&) { input_->sceneChanged(); });
+    world_->loadScene(game::scenes::First);
+    world_->runSceneStarts();
+    lastFrame_ = emscripten_get_now();
+}
+
+WebGame::~WebGame() {
+    world_->store().commit();
+    world_.reset();  // before the renderer and the window it draws with
+}
+
+void WebGame::frame() {
+    input_->poll();
+    const double now = emscripten_get_now();
+    if (paused_) {
+        lastFrame_ = now;
+        return;
+    }
+    const double seconds = std::clamp((now - lastFrame_) / 1000.0, 0.0, kLongestFrameSeconds);
+    lastFrame_ = now;
+    world_->tick(static_cast<float>(seconds));
+    tickTimes_.push_back(emscripten_get_now() - now);
+    if (!firstFrameTold_ && drawing_) {
+        firstFrameTold_ = true;
+        frameDrawn();
+    }
+}
+
+void WebGame::firstTouch() {
+    if (audio_) return;
+    std::string problem;
+    audio_ = desktop::SdlAudioDevice::open(problem);
+    if (!audio_) {
+        std::fprintf(stderr, "pawdo: %s; playing without sound\n", problem.c_str());
+        return;
+    }
+    world_->addService<engine::AudioOutput>(std::make_unique<desktop::SdlAudioOutput>(*audio_));
+}
+
+void WebGame::pageHidden() {
+    world_->store().commit();
+    syncSaves();
+}
+
+}  // namespace web

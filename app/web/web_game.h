@@ -1,0 +1,61 @@
+// The game in a browser tab: the same world, renderer and input as the
+// desktop game (SDL2's emscripten backend gives the canvas, its WebGL 2
+// context, touches, the mouse and Web Audio), ticked once per animation
+// frame by the browser instead of a loop of our own. The page has put the
+// content, fonts and the save folder in place before this is made.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/pawdo/save_notices.h"
+#include "app/pawdo/sdl_audio_output.h"
+#include "app/pawdo/sdl_input.h"
+#include "app/pawdo/window.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/world/world.h"
+
+namespace web {
+
+class WebGame {
+public:
+    WebGame();
+    ~WebGame();
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    // One animation frame: events, then one world tick for the time since the last frame.
+    void frame();
+    // The first touch or click of the page: sound may start from here on.
+    void firstTouch();
+    // The tab is going away or into the background: everything waiting is saved.
+    void pageHidden();
+
+    engine::World& world() { return *world_; }
+    desktop::Window& window() { return window_; }
+    // Drawing can be paused (a test hook plays many steps within one frame).
+    void setDrawing(bool on) { drawing_ = on; }
+    bool drawing() const { return drawing_; }
+    // While paused the world takes no ticks and nothing is drawn, so the
+    // last frame stays on the canvas (the browser test's screenshots).
+    void setPaused(bool on) { paused_ = on; }
+    const engine::GlRenderer& renderer() const { return renderer_; }
+    // How long each world tick took (milliseconds), since the last clear.
+    const std::vector<double>& tickTimes() const { return tickTimes_; }
+    void clearTickTimes() { tickTimes_.clear(); }
+
+private:
+    desktop::Window window_;
+    engine::GlRenderer renderer_;
+    std::unique_ptr<desktop::SdlAudioDevice> audio_;
+    desktop::SaveNotices notices_{true};
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<desktop::SdlInput> input_;
+    double lastFrame_ = 0;  // ms, emscripten_get_now
+    bool drawing_ = true;
+    bool paused_ = false;
+    bool firstFrameTold_ = false;
+    std::vector<double> tickTimes_;
+};
+
+}  // namespace web

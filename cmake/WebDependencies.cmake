@@ -1,0 +1,36 @@
+# The web build's libraries: SDL2, SDL2_ttf, freetype, Bullet and SQLite
+# compiled with emscripten from Debian's sources by scripts/web/build-deps.sh
+# into PAWDO_WEB_DEPS; nlohmann-json and GLM are Debian's headers, linked
+# into the same folder. The game catches errors, so exceptions are on
+# everywhere.
+set(PAWDO_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
+  "Libraries built for the web build (scripts/web/build-deps.sh)")
+foreach(library sdl2 freetype sdl2_ttf bullet sqlite headers)
+  if(NOT EXISTS "${PAWDO_WEB_DEPS}/.built-${library}")
+    message(FATAL_ERROR "${library} is not built for the web in ${PAWDO_WEB_DEPS}: run scripts/web/build-deps.sh")
+  endif()
+endforeach()
+list(APPEND CMAKE_FIND_ROOT_PATH "${PAWDO_WEB_DEPS}")
+list(APPEND CMAKE_PREFIX_PATH "${PAWDO_WEB_DEPS}")
+
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${PAWDO_WEB_DEPS}/include")
+add_library(glm::glm INTERFACE IMPORTED)
+target_include_directories(glm::glm SYSTEM INTERFACE "${PAWDO_WEB_DEPS}/include")
+add_library(Threads::Threads INTERFACE IMPORTED)  # no threads in the browser
+
+add_library(SQLite::SQLite3 INTERFACE IMPORTED)
+target_include_directories(SQLite::SQLite3 SYSTEM INTERFACE "${PAWDO_WEB_DEPS}/include")
+target_link_libraries(SQLite::SQLite3 INTERFACE "${PAWDO_WEB_DEPS}/lib/libsqlite3.a")
+
+add_library(pawdo_bullet INTERFACE IMPORTED)
+target_include_directories(pawdo_bullet SYSTEM INTERFACE "${PAWDO_WEB_DEPS}/include/bullet")
+target_link_libraries(pawdo_bullet INTERFACE "${PAWDO_WEB_DEPS}/lib/libBulletDynamics.a"
+  "${PAWDO_WEB_DEPS}/lib/libBulletCollision.a" "${PAWDO_WEB_DEPS}/lib/libLinearMath.a")
+
+# WebGL 2 is GL ES 3.0: the renderer's calls and shaders run on it as they are.
+add_library(pawdo_web_gles INTERFACE IMPORTED)
+target_link_options(pawdo_web_gles INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
