@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 namespace engine {
 
@@ -28,6 +29,19 @@ Vec3 transformPoint(const glm::mat4& m, const Vec3& p) { return Vec3(m * glm::ve
 
 float reach(const glm::mat4& m, const Vec3& from, const Vec3& to) {
     return glm::length(transformPoint(m, to) - transformPoint(m, from));
+}
+
+glm::mat4 capsuleBetween(const Vec3& from, const Vec3& to, float radius) {
+    const Vec3 axis = to - from;
+    const float length = glm::length(axis);
+    const Vec3 up(0, 1, 0);
+    glm::quat turn(1, 0, 0, 0);
+    if (length > 1e-6f) turn = glm::rotation(up, axis / length);
+    // The ends' middles sit a radius in from the tips; with ends a fifth of
+    // the height each, that is exact when the capsule is 5 radii long, and
+    // near enough for the limbs a model joins this way.
+    const float height = length + 2 * radius;
+    return translation((from + to) * 0.5f) * glm::mat4_cast(turn) * scaling({2 * radius, height, 2 * radius});
 }
 
 glm::mat4 fillBox(const ModelPlacement& placement, Pivot pivot) {

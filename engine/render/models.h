@@ -34,6 +34,13 @@ enum class Primitive {
     Pyramid,       // a four-sided cone, faceted (ears, flames)
     Plane,
     Disc,          // a flat circle at y = 0 facing up
+    // The rounded forms characters are built from: smooth, and coarser than
+    // Sphere so that a whole creature of them stays cheap.
+    Ellipsoid,     // an ellipsoid touching the box's six faces
+    Capsule,       // along y: a tube with round ends, each end a fifth of the height
+                   // (so the ends are round when it is two and a half times as tall as wide)
+    Ring,          // a torus lying flat: outer edge on the box's sides, the tube a fifth of
+                   // the width thick (round when the box is a fifth as tall as wide)
     Count
 };
 
@@ -55,6 +62,9 @@ glm::mat4 rotationDegrees(const Vec3& eulerDegrees);
 Vec3 transformPoint(const glm::mat4& m, const Vec3& p);
 // How far apart two points are once transformed.
 float reach(const glm::mat4& m, const Vec3& from, const Vec3& to);
+// The unit Capsule laid from `from` to `to` (the middles of its two round
+// ends), `radius` thick: a limb between two joints.
+glm::mat4 capsuleBetween(const Vec3& from, const Vec3& to, float radius);
 
 // Where a mesh's model goes: its object's world matrix and the box the
 // mesh's `center` and `size` give in the object's own space. Models that
@@ -90,7 +100,7 @@ glm::mat4 fittedBounds(const ModelPlacement& placement, const Vec3& extent, Pivo
 
 // A model's pose: channels whose meaning belongs to the model (a leg's
 // swing, the jaw). A change of clip crossfades channel by channel.
-inline constexpr std::size_t kModelPoseChannels = 16;
+inline constexpr std::size_t kModelPoseChannels = 24;
 
 struct ModelPose {
     std::array<float, kModelPoseChannels> channels{};

@@ -38,13 +38,19 @@ WolfPose caught(float /*t*/) {
     p.crouch = 0.16f;
     p.pitch = -4.0f;
     p.legs = {62.0f, 58.0f, -62.0f, -58.0f};
+    p.knees = {30.0f, 30.0f, -20.0f, -20.0f};
     p.headPitch = -26.0f;
     p.earBack = 60.0f;
     p.tailPitch = -20.0f;
     return p;
 }
 
-void buildPreyModel(const engine::ModelInput& in, engine::BuiltModel& out) { buildWolfMesh(in, out, preyCoat(in.look)); }
+// Prey have the grey wolf's build and no markings: only their coats tell them apart.
+void buildPreyModel(const engine::ModelInput& in, engine::BuiltModel& out) {
+    WolfDesign design;
+    design.coat = preyCoat(in.look);
+    buildWolfMesh(in, out, design);
+}
 
 }  // namespace
 

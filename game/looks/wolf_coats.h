@@ -1,6 +1,5 @@
-// The nine wolves' coats: the colour set of the wolf model for each wolf
-// (a wolf mesh's look, 0 to 8). A look outside that range wears wolf 0's.
-// A new look is one more row of the table in wolf_coats.cpp.
+// A wolf's coat: the colour set of the wolf model. The nine wolves' coats
+// are part of their designs (wolf_design.h); the prey have coats of their own.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +11,13 @@ namespace game {
 struct WolfCoat {
     engine::Colour fur;
     engine::Colour light;  // chest, belly, muzzle, paws
-    engine::Colour dark;   // ear insides, nose, tail tip
+    engine::Colour dark;   // ear insides, nose, tail tip, markings
     engine::Colour eyes;
 };
 
-// How many coats the table holds (nine: one per wolf).
+// How many wolves have a coat (nine: one per wolf).
 int wolfCoatCount();
+// The coat of wolf `look`; a look outside 0 to 8 wears wolf 0's.
 const WolfCoat& wolfCoat(std::int32_t look);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/looks/wolf_model.h"
 
+#include <array>
 #include <string>
 
 #include "game/looks/colour_shade.h"
@@ -10,102 +11,194 @@ namespace game {
 namespace {
 
 using engine::Colour;
+using engine::Lighting;
 using engine::Primitive;
 using engine::Vec3;
+using engine::capsuleBetween;
 using engine::partMatrix;
 using engine::rotationDegrees;
 using engine::translation;
 
-// Nose-up pitch turns +z towards +y, which is a negative turn about x.
-glm::mat4 pitchUp(float degrees) { return rotationDegrees(Vec3(-degrees, 0, 0)); }
-glm::mat4 yaw(float degrees) { return rotationDegrees(Vec3(0, -degrees, 0)); }
+Colour mix(const Colour& a, const Colour& b, float k) {
+    return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a};
+}
 
-struct Parts {
+// Draws forms on the rig's frames in the design's colours.
+struct Forms {
     engine::BuiltModel& out;
-    const WolfCoat& look;
+    const WolfDesign& d;
 
-    void box(const glm::mat4& frame, Vec3 centre, Vec3 size, const Colour& colour) const {
-        out.add(Primitive::Box, frame * partMatrix(centre, size), colour);
+    void ellipsoid(const glm::mat4& frame, Vec3 centre, Vec3 radii, const Colour& colour,
+                   Lighting lighting = Lighting::Lit) const {
+        out.add(Primitive::Ellipsoid, frame * partMatrix(centre, radii * 2.0f), colour, lighting);
     }
-    void pyramid(const glm::mat4& frame, Vec3 centre, Vec3 size, const Colour& colour) const {
-        out.add(Primitive::Pyramid, frame * partMatrix(centre, size), colour);
+    void limb(const glm::mat4& frame, Vec3 from, Vec3 to, float radius, const Colour& colour) const {
+        out.add(Primitive::Capsule, frame * capsuleBetween(from, to, radius), colour);
+    }
+    void cone(const glm::mat4& frame, Vec3 centre, Vec3 size, const Colour& colour) const {
+        out.add(Primitive::Cone, frame * partMatrix(centre, size), colour);
     }
 };
 
-void head(const Parts& p, const glm::mat4& frame, const WolfPose& pose) {
-    const WolfCoat& l = p.look;
-    p.box(frame, {0, 0.02f, 0.03f}, {0.26f, 0.22f, 0.24f}, l.fur);
-    p.box(frame, {0, -0.055f, 0.07f}, {0.285f, 0.10f, 0.17f}, l.light);              // cheeks
-    p.box(frame, {0, -0.015f, 0.20f}, {0.14f, 0.09f, 0.19f}, l.light);               // snout
-    p.box(frame, {0, 0.03f, 0.175f}, {0.125f, 0.04f, 0.15f}, l.fur);                 // bridge of the nose
-    p.box(frame, {0, 0.02f, 0.30f}, {0.065f, 0.055f, 0.04f}, l.dark);                // nose
-    const glm::mat4 jaw = frame * translation({0, -0.06f, 0.10f}) * pitchUp(-28.0f * pose.jaw);
-    p.box(jaw, {0, -0.015f, 0.08f}, {0.12f, 0.04f, 0.16f}, shade(l.light, 0.92f));
-    for (float side : {-1.0f, 1.0f}) {
-        p.box(frame, {side * 0.072f, 0.055f, 0.147f}, {0.045f, 0.045f, 0.02f}, l.eyes);
-        p.box(frame, {side * 0.072f, 0.055f, 0.158f}, {0.02f, 0.035f, 0.01f}, {0.05f, 0.05f, 0.06f, 1});
-        const glm::mat4 ear = frame * translation({side * 0.075f, 0.13f, -0.03f}) *
-                              rotationDegrees({-pose.earBack, 0, -side * 10.0f});
-        p.pyramid(ear, {0, 0.065f, 0}, {0.085f, 0.14f, 0.06f}, l.fur);
-        p.pyramid(ear, {0, 0.05f, 0.018f}, {0.05f, 0.09f, 0.03f}, l.dark);
+void torso(const Forms& f, const glm::mat4& body, const WolfPose& pose) {
+    const WolfBuild& b = f.d.build;
+    const WolfCoat& c = f.d.coat;
+    const float swell = 1.0f + 0.03f * pose.breathe;
+    f.ellipsoid(body, {0, 0.005f, -0.04f * b.length}, Vec3(0.145f * b.bulk, 0.14f * b.bulk, 0.31f * b.length), c.fur);
+    f.ellipsoid(body, {0, 0.03f, 0.15f * b.length}, Vec3(0.16f, 0.17f, 0.17f) * b.bulk * swell, c.fur);  // chest
+    f.ellipsoid(body, {0, 0.01f, -0.22f * b.length}, Vec3(0.135f, 0.14f, 0.14f) * b.bulk, c.fur);         // hips
+    f.ellipsoid(body, {0, -0.05f * b.bulk, 0.25f * b.length}, Vec3(0.11f, 0.13f, 0.07f) * b.ruff * swell, c.light);
+    f.ellipsoid(body, {0, -0.085f * b.bulk, -0.04f * b.length}, Vec3(0.10f * b.bulk, 0.06f, 0.22f * b.length), c.light);
+    f.limb(body, {0, 0.09f, 0.22f * b.length}, {0, 0.17f + 0.05f * (b.bulk - 1), 0.30f * b.length}, 0.085f * b.bulk, c.fur);
+}
+
+void backMarkings(const Forms& f, const glm::mat4& body) {
+    const WolfBuild& b = f.d.build;
+    const WolfMarkings& m = f.d.markings;
+    const WolfCoat& c = f.d.coat;
+    if (m.saddle)
+        f.ellipsoid(body, {0, 0.055f * b.bulk, -0.07f * b.length}, Vec3(0.125f * b.bulk, 0.085f * b.bulk, 0.26f * b.length),
+                    mix(c.fur, c.dark, 0.55f));
+    if (m.stripes)
+        for (float z : {0.08f, -0.06f, -0.20f})
+            f.ellipsoid(body, {0, 0.03f, z * b.length}, Vec3(0.145f * b.bulk, 0.115f * b.bulk, 0.022f), c.dark);
+    if (m.spots) {
+        const Vec3 spots[] = {{0.12f, 0.05f, 0.02f}, {-0.12f, 0.05f, 0.02f}, {0.11f, 0.0f, -0.16f},
+                              {-0.11f, 0.0f, -0.16f}, {0.04f, 0.125f, -0.10f}, {-0.05f, 0.12f, 0.08f}};
+        for (const Vec3& s : spots) f.ellipsoid(body, s * Vec3(b.bulk, b.bulk, b.length), Vec3(0.03f), c.light);
     }
 }
 
-void tail(const Parts& p, const glm::mat4& frame) {
-    p.box(frame, {0, 0, -0.13f}, {0.095f, 0.095f, 0.26f}, p.look.fur);
-    p.box(frame, {0, 0, -0.29f}, {0.075f, 0.075f, 0.08f}, p.look.dark);
+void ear(const Forms& f, const glm::mat4& head, float side, const WolfPose& pose) {
+    const WolfBuild& b = f.d.build;
+    const WolfCoat& c = f.d.coat;
+    struct Shape {
+        float out, up, spread;  // where it sits and how far it turns out, degrees
+        Vec3 size;
+    };
+    const Shape shape = [&]() -> Shape {
+        switch (b.earShape) {
+            case EarShape::Tall: return {0.065f, 0.085f, 8.0f, {0.075f, 0.17f, 0.055f}};
+            case EarShape::Round: return {0.08f, 0.08f, 22.0f, {0.09f, 0.09f, 0.045f}};
+            case EarShape::Wide: return {0.085f, 0.07f, 30.0f, {0.12f, 0.14f, 0.06f}};
+            case EarShape::Pointed: break;
+        }
+        return {0.07f, 0.08f, 14.0f, {0.09f, 0.13f, 0.06f}};
+    }();
+    const glm::mat4 frame = head * translation({side * shape.out, shape.up, -0.02f}) *
+                            rotationDegrees({-pose.earBack, 0, -side * shape.spread});
+    const Vec3 size = shape.size * b.ears;
+    if (b.earShape == EarShape::Round) {
+        f.ellipsoid(frame, {0, size.y * 0.45f, 0}, size * 0.5f, c.fur);
+        f.ellipsoid(frame, {0, size.y * 0.42f, size.z * 0.3f}, size * Vec3(0.3f, 0.33f, 0.25f), c.light);
+        return;
+    }
+    f.cone(frame, {0, size.y * 0.5f, 0}, size, c.fur);
+    // A dark tip just over the cone's top third, and the light inside low on its front.
+    f.cone(frame, {0, size.y * 0.85f, 0}, size * Vec3(0.33f, 0.3f, 0.33f), c.dark);
+    f.ellipsoid(frame, {0, size.y * 0.28f, size.z * 0.28f}, size * Vec3(0.26f, 0.22f, 0.2f), c.light);
 }
 
-void leg(const Parts& p, const glm::mat4& frame, bool back) {
-    if (back) p.box(frame, {0, -0.06f, -0.01f}, {0.12f, 0.19f, 0.17f}, p.look.fur);  // haunch
-    p.box(frame, {0, -0.17f, 0}, {0.085f, 0.34f, 0.095f}, p.look.fur);
-    p.box(frame, {0, -0.345f, 0.02f}, {0.095f, 0.035f, 0.125f}, p.look.light);
+void head(const Forms& f, const glm::mat4& head, const WolfPose& pose) {
+    const WolfBuild& b = f.d.build;
+    const WolfCoat& c = f.d.coat;
+    const WolfMarkings& m = f.d.markings;
+    const float s = b.snout;
+    f.ellipsoid(head, {0, 0.02f, 0}, {0.115f, 0.105f, 0.115f}, c.fur);
+    for (float side : {-1.0f, 1.0f}) f.ellipsoid(head, {side * 0.075f, -0.035f, 0.02f}, {0.06f, 0.055f, 0.065f}, c.light);
+    f.ellipsoid(head, {0, -0.03f, 0.11f * s}, {0.06f, 0.05f, 0.095f * s}, c.light);  // muzzle
+    f.ellipsoid(head, {0, 0.005f, 0.10f * s}, {0.052f, 0.045f, 0.09f * s}, m.blaze ? c.light : c.fur);  // bridge
+    f.ellipsoid(head, {0, -0.005f, 0.195f * s}, {0.03f, 0.024f, 0.022f}, c.dark);  // nose
+    const glm::mat4 jaw = head * translation({0, -0.065f, 0.04f}) * pitchUp(-28.0f * pose.jaw);
+    f.ellipsoid(jaw, {0, -0.005f, 0.07f * s}, {0.045f, 0.022f, 0.075f * s}, shade(c.light, 0.92f));
+    const Lighting eyeLight = m.eyeGlow ? Lighting::Emissive : Lighting::Lit;
+    for (float side : {-1.0f, 1.0f}) {
+        if (m.mask) f.ellipsoid(head, {side * 0.058f, 0.045f, 0.075f}, {0.045f, 0.035f, 0.035f}, c.dark);
+        f.ellipsoid(head, {side * 0.058f, 0.04f, 0.095f}, {0.024f, 0.022f, 0.014f}, c.eyes, eyeLight);
+        f.ellipsoid(head, {side * 0.058f, 0.04f, 0.104f}, {0.011f, 0.016f, 0.008f}, {0.05f, 0.05f, 0.06f, 1});
+        ear(f, head, side, pose);
+    }
+    if (m.blaze) f.ellipsoid(head, {0, 0.085f, 0.05f}, {0.022f, 0.03f, 0.06f}, c.light);
+}
+
+// A tail is a chain of forms from its root, each turned up (positive) or
+// down from the last; a wag whips along it.
+struct TailSegment {
+    float length, radius, bend;
+};
+
+struct TailShapeDef {
+    float rootLift;  // degrees above straight back at rest
+    std::array<TailSegment, 3> segments;  // the last is the tip
+};
+
+TailShapeDef tailShape(TailShape shape) {
+    switch (shape) {
+        case TailShape::Slim: return {-42.0f, {{{0.12f, 0.03f, 0}, {0.12f, 0.028f, -6.0f}, {0.10f, 0.026f, -6.0f}}}};
+        case TailShape::Curled: return {58.0f, {{{0.08f, 0.04f, 0}, {0.11f, 0.06f, 48.0f}, {0.08f, 0.05f, 55.0f}}}};
+        case TailShape::Plume: return {4.0f, {{{0.09f, 0.04f, 0}, {0.18f, 0.085f, -10.0f}, {0.10f, 0.065f, -14.0f}}}};
+        case TailShape::Brush: break;
+    }
+    return {-34.0f, {{{0.10f, 0.035f, 0}, {0.16f, 0.065f, -8.0f}, {0.09f, 0.05f, -8.0f}}}};
+}
+
+void tail(const Forms& f, const glm::mat4& root, const WolfPose& pose) {
+    const WolfCoat& c = f.d.coat;
+    const float k = f.d.build.tail;
+    const TailShapeDef shape = tailShape(f.d.build.tailShape);
+    // The tail runs along -z, so a nose-down pitch lifts it.
+    glm::mat4 frame = root * pitchUp(-(shape.rootLift + pose.tailPitch));
+    for (std::size_t i = 0; i < shape.segments.size(); ++i) {
+        const TailSegment& s = shape.segments[i];
+        if (i > 0) frame = frame * yawLeft(0.5f * pose.tailYaw) * pitchUp(-s.bend);
+        const bool tip = i + 1 == shape.segments.size();
+        const Colour& colour = tip ? (f.d.markings.lightTailTip ? c.light : c.dark) : c.fur;
+        const float length = s.length * k;
+        f.ellipsoid(frame, {0, 0, -length * 0.5f}, Vec3(s.radius * k, s.radius * k, length * 0.68f), colour);
+        frame = frame * translation({0, 0, -length * 0.8f});
+    }
+}
+
+void leg(const Forms& f, const WolfLeg& l, bool back) {
+    const WolfCoat& c = f.d.coat;
+    const WolfMarkings& m = f.d.markings;
+    const float bulk = f.d.build.bulk;
+    const Colour lowerColour = m.socks ? c.light : m.darkLegs ? c.dark : c.fur;
+    const Colour pawColour = m.darkLegs ? c.dark : c.light;
+    if (back) f.ellipsoid(l.upper, {0, -0.05f, 0.0f}, Vec3(0.07f, 0.11f, 0.085f) * bulk, c.fur);  // thigh
+    f.limb(l.upper, {0, 0, 0}, {0, -l.upperLength, 0}, 0.042f * bulk, c.fur);
+    f.limb(l.lower, {0, 0, 0}, {0, -l.lowerLength, 0}, 0.032f * bulk, lowerColour);
+    f.ellipsoid(l.lower, {0, -l.lowerLength, 0.02f}, Vec3(0.042f * bulk, 0.028f, 0.058f), pawColour);
 }
 
 }  // namespace
 
-void buildWolf(engine::BuiltModel& out, const engine::ModelPlacement& placement, const WolfPose& pose,
-               const WolfCoat& look) {
-    const Parts p{out, look};
-    const glm::mat4 root = engine::fitOnFloor(placement, kWolfExtent, kWolfPivot, kWolfFit) * translation({0, pose.lift, -0.03f});
-    const Vec3 pivot(0, 0, -0.23f * pose.pitchAtHips);
-    const glm::mat4 body =
-        root * translation(Vec3(0, 0.42f - pose.crouch, 0) + pivot) * pitchUp(pose.pitch) * translation(-pivot);
-    const float swell = 1.0f + 0.025f * pose.breathe;
-
-    p.box(body, {0, 0, -0.03f}, {0.29f, 0.25f, 0.60f}, look.fur);                           // torso
-    p.box(body, {0, 0.03f, 0.19f}, {0.34f * swell, 0.32f * swell, 0.27f}, look.fur);         // chest
-    p.box(body, {0, -0.045f, 0.265f}, {0.24f * swell, 0.23f, 0.15f}, look.light);            // ruff
-    p.box(body, {0, -0.12f, -0.03f}, {0.21f, 0.05f, 0.44f}, look.light);                    // belly
-    p.box(body, {0, 0.13f, -0.02f}, {0.20f, 0.03f, 0.46f}, shade(look.fur, 0.85f));          // back stripe
-
-    head(p, body * translation({0, 0.18f, 0.34f}) * yaw(pose.headYaw) * pitchUp(pose.headPitch), pose);
-    // The tail droops 32 degrees at rest; the tail of -z turns down when pitched nose-up.
-    tail(p, body * translation({0, 0.07f, -0.32f}) * yaw(pose.tailYaw) * pitchUp(32.0f - pose.tailPitch));
-
-    const Vec3 hips[4] = {{0.10f, -0.06f, 0.22f}, {-0.10f, -0.06f, 0.22f}, {0.10f, -0.06f, -0.23f}, {-0.10f, -0.06f, -0.23f}};
-    for (std::size_t i = 0; i < 4; ++i) {
-        leg(p, body * translation(hips[i]) * pitchUp(pose.legs[i]), i >= 2);
-    }
+void buildWolf(engine::BuiltModel& out, const WolfRig& rig, const WolfPose& pose, const WolfDesign& design) {
+    const Forms f{out, design};
+    torso(f, rig.body, pose);  // the torso comes first: it is all fur
+    backMarkings(f, rig.body);
+    head(f, rig.head, pose);
+    tail(f, rig.tail, pose);
+    for (std::size_t i = 0; i < 4; ++i) leg(f, rig.legs[i], i >= 2);
 }
 
-void buildWolfMesh(const engine::ModelInput& in, engine::BuiltModel& out, const WolfCoat& coat) {
-    buildWolf(out, in.placement, unpackWolfPose(in.pose), coat);
+void buildWolfMesh(const engine::ModelInput& in, engine::BuiltModel& out, const WolfDesign& design) {
+    const WolfPose pose = unpackWolfPose(in.pose);
+    const WolfRig rig = wolfRig(in.placement, pose, design.build);
+    buildWolf(out, rig, pose, design);
     out.bounds = engine::fittedBounds(in.placement, kWolfExtent, kWolfPivot, kWolfFit);
-    const glm::mat4 fit = engine::fitOnFloor(in.placement, kWolfExtent, kWolfPivot, kWolfFit);
-    out.shadow = engine::ShadowBlob{engine::transformPoint(fit, {0, 0, 0}),
-                                    0.36f * engine::reach(fit, {0, 0, 0}, {0, 0, 1.3f})};
+    out.shadow = engine::ShadowBlob{engine::transformPoint(rig.ground, {0, 0, 0}),
+                                    0.36f * engine::reach(rig.ground, {0, 0, 0}, {0, 0, 1.3f})};
 }
 
 namespace {
 
-// The wolf of one mesh in the coat of its look.
-void buildWolfModel(const engine::ModelInput& in, engine::BuiltModel& out) { buildWolfMesh(in, out, wolfCoat(in.look)); }
+void buildBareWolf(const engine::ModelInput& in, engine::BuiltModel& out) { buildWolfMesh(in, out, wolfDesign(in.look)); }
 
 }  // namespace
 
 void registerWolfModel(engine::ModelRegistry& registry) {
-    engine::ModelRegistry::Entry wolf = registry.add(std::string(kWolfModel), buildWolfModel);
+    engine::ModelRegistry::Entry wolf = registry.add(std::string(kWolfModel), buildBareWolf);
     addWolfPoses(wolf);
 }
 

@@ -15,6 +15,9 @@
 #include "engine/render/render.h"
 #include "game/looks/register_looks.h"
 #include "game/looks/wolf_coats.h"
+#include "game/looks/wolf_design.h"
+#include "game/looks/wolf_pose.h"
+#include "game/looks/wolf_rig.h"
 #include "tests/support/game_world_fixture.h"
 
 namespace {
@@ -138,6 +141,40 @@ TEST(Looks, PreyWearTheirOwnCoatsAndHaveACaughtPose) {
     for (const engine::StateDef& state : controllers.get("Prey").layers.at(0).states)
         EXPECT_FALSE(samePose(prey->poseFor(state.clip, 0.4f), rest)) << state.clip;
     EXPECT_FALSE(samePose(prey->poseFor(std::string(game::kPreyCaughtClip), 0.4f), prey->poseFor("C_Run", 0.4f)));
+}
+
+// Every wolf's build stands on its paws at rest, whatever its leg length
+// and girth: no paw floats above the floor or sinks into it.
+TEST(Looks, EveryWolfStandsOnAllFourPaws) {
+    const engine::ModelPlacement placement;
+    const float height = engine::fitScale(placement, game::kWolfExtent, game::kWolfFit) * game::kWolfExtent.y;
+    for (int look = 0; look < game::wolfDesignCount(); ++look) {
+        const game::WolfRig rig = game::wolfRig(placement, {}, game::wolfDesign(look).build);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const game::WolfLeg& leg = rig.legs[i];
+            const engine::Vec3 paw = engine::transformPoint(leg.lower, {0, -leg.lowerLength, 0});
+            // The paw's middle is about its own thickness (0.03) above the floor.
+            EXPECT_NEAR(paw.y / height, 0.03f / game::kWolfExtent.y, 0.012f) << "wolf " << look << " leg " << i;
+        }
+    }
+}
+
+// The sit of a failed stage is a pose of its own, seated: the hips low and
+// the head above them, held once it has settled.
+TEST(Looks, TheWolfSitsDownForAFailedStage) {
+    testing_support::GameWorldFixture app;
+    engine::World& world = app.start("Home");
+    const engine::ModelDefinition& wolf = *world.models().find(game::kWolfModel);
+    const std::string sit(game::kWolfSitClip);
+    EXPECT_FALSE(samePose(wolf.poseFor(sit, 0.5f), wolf.poseFor("", 0.5f)));
+    const game::WolfPose seated = game::unpackWolfPose(wolf.poseFor(sit, 0.5f));
+    const game::WolfRig rig = game::wolfRig({}, seated, game::wolfDesign(0).build);
+    const game::WolfRig standing = game::wolfRig({}, {}, game::wolfDesign(0).build);
+    auto hips = [](const game::WolfRig& r) { return engine::transformPoint(r.legs[2].upper, {0, 0, 0}).y; };
+    EXPECT_LT(hips(rig), hips(standing) - 0.05f);
+    EXPECT_GT(engine::transformPoint(rig.head, {0, 0, 0}).y, engine::transformPoint(standing.head, {0, 0, 0}).y);
+    EXPECT_FALSE(samePose(wolf.poseFor(sit, 0.5f), wolf.poseFor(sit, 0.9f))) << "it breathes";
+    EXPECT_NEAR(game::unpackWolfPose(wolf.poseFor(sit, 0.9f)).pitch, seated.pitch, 1e-3f);
 }
 
 // Standing models put their feet on the box's `center`, a coin floats

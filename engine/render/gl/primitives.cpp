@@ -9,6 +9,14 @@ namespace {
 
 constexpr int kRoundSegments = 16;
 constexpr int kSphereStacks = 10;
+// The character forms are coarser: a creature is a few dozen of them.
+constexpr int kFormSegments = 12;
+constexpr int kEllipsoidStacks = 8;
+constexpr int kCapsuleEndStacks = 3;
+constexpr float kCapsuleEnd = 0.2f;  // each round end's height, of the capsule's 1
+constexpr int kRingSegments = 24;
+constexpr int kRingTubeSegments = 6;
+constexpr float kRingTube = 0.1f;    // the tube's radius, of the ring's width 1
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 
 // Adds a triangle wound so that its face points along the normals given,
@@ -35,7 +43,9 @@ void addFlatQuad(PrimitiveGeometry& g, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outw
 
 Vec3 ring(float angle, float radius, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
 
-float segmentAngle(int i) { return kTau * static_cast<float>(i) / static_cast<float>(kRoundSegments); }
+float segmentAngle(int i, int segments = kRoundSegments) {
+    return kTau * static_cast<float>(i) / static_cast<float>(segments);
+}
 
 PrimitiveGeometry box() {
     PrimitiveGeometry g;
@@ -64,12 +74,12 @@ struct ProfilePoint {
     Vec2 normal;  // (outward, up)
 };
 
-void revolve(PrimitiveGeometry& g, const std::vector<ProfilePoint>& profile) {
+void revolve(PrimitiveGeometry& g, const std::vector<ProfilePoint>& profile, int segments = kRoundSegments) {
     for (std::size_t k = 0; k + 1 < profile.size(); ++k) {
         const ProfilePoint& lo = profile[k];
         const ProfilePoint& hi = profile[k + 1];
-        for (int i = 0; i < kRoundSegments; ++i) {
-            const float a0 = segmentAngle(i), a1 = segmentAngle(i + 1);
+        for (int i = 0; i < segments; ++i) {
+            const float a0 = segmentAngle(i, segments), a1 = segmentAngle(i + 1, segments);
             auto normal = [](const ProfilePoint& p, float a) {
                 return glm::normalize(Vec3(p.normal.x * std::cos(a), p.normal.y, p.normal.x * std::sin(a)));
             };
@@ -149,6 +159,59 @@ PrimitiveGeometry pyramid() {
     return g;
 }
 
+PrimitiveGeometry ellipsoid() {
+    std::vector<ProfilePoint> profile;
+    for (int k = 0; k <= kEllipsoidStacks; ++k) {
+        const float theta = std::numbers::pi_v<float> * (1.0f - static_cast<float>(k) / kEllipsoidStacks);
+        const Vec2 n(std::sin(theta), std::cos(theta));
+        profile.push_back({0.5f * n.x, 0.5f * n.y, n});
+    }
+    PrimitiveGeometry g;
+    revolve(g, profile, kFormSegments);
+    return g;
+}
+
+// The round ends are half-ellipsoids 0.5 across and kCapsuleEnd tall; the
+// profile runs from the bottom tip over the straight side to the top tip.
+PrimitiveGeometry capsule() {
+    const float side = 0.5f - kCapsuleEnd;
+    auto end = [side](float phi, float facing) {
+        const float r = 0.5f * std::cos(phi), y = facing * (side + kCapsuleEnd * std::sin(phi));
+        const Vec2 n = glm::normalize(Vec2(std::cos(phi) / 0.5f, facing * std::sin(phi) / kCapsuleEnd));
+        return ProfilePoint{r, y, n};
+    };
+    std::vector<ProfilePoint> profile;
+    const float quarter = 0.5f * std::numbers::pi_v<float>;
+    for (int k = kCapsuleEndStacks; k >= 0; --k) profile.push_back(end(quarter * static_cast<float>(k) / kCapsuleEndStacks, -1));
+    for (int k = 0; k <= kCapsuleEndStacks; ++k) profile.push_back(end(quarter * static_cast<float>(k) / kCapsuleEndStacks, 1));
+    PrimitiveGeometry g;
+    revolve(g, profile, kFormSegments);
+    return g;
+}
+
+// A torus about y whose tube is round across the ring and stretched to the
+// box's full height, so a box a fifth as tall as wide gives a round tube.
+PrimitiveGeometry torus() {
+    const float middle = 0.5f - kRingTube;
+    auto point = [middle](int i, int j, Vec3& normal) {
+        const float a = segmentAngle(i, kRingSegments), phi = segmentAngle(j, kRingTubeSegments);
+        const Vec2 n = glm::normalize(Vec2(std::cos(phi) / kRingTube, std::sin(phi) / 0.5f));
+        normal = Vec3(n.x * std::cos(a), n.y, n.x * std::sin(a));
+        return ring(a, middle + kRingTube * std::cos(phi), 0.5f * std::sin(phi));
+    };
+    PrimitiveGeometry g;
+    for (int i = 0; i < kRingSegments; ++i) {
+        for (int j = 0; j < kRingTubeSegments; ++j) {
+            Vec3 n00, n10, n01, n11;
+            const Vec3 p00 = point(i, j, n00), p10 = point(i + 1, j, n10);
+            const Vec3 p01 = point(i, j + 1, n01), p11 = point(i + 1, j + 1, n11);
+            addTriangle(g, p00, p10, p11, n00, n10, n11);
+            addTriangle(g, p00, p11, p01, n00, n11, n01);
+        }
+    }
+    return g;
+}
+
 PrimitiveGeometry plane() {
     PrimitiveGeometry g;
     addFlatQuad(g, {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, Vec3(0, 1, 0));
@@ -174,6 +237,9 @@ PrimitiveSet::PrimitiveSet() {
     at(Primitive::Pyramid) = pyramid();
     at(Primitive::Plane) = plane();
     at(Primitive::Disc) = disc();
+    at(Primitive::Ellipsoid) = ellipsoid();
+    at(Primitive::Capsule) = capsule();
+    at(Primitive::Ring) = torus();
 }
 
 }  // namespace engine

@@ -1,0 +1,21 @@
+// Wolf 7: a fluffy blossom-pink wolf, round-eared with a curled tail and
+// a white blaze; white balls orbit it over a magic circle.
+#include "game/looks/wolf_design.h"
+
+namespace game {
+
+WolfDesign blossomWolf() {
+    WolfDesign d;
+    d.coat = {{0.96f, 0.67f, 0.76f, 1}, {1.00f, 0.93f, 0.96f, 1}, {0.62f, 0.30f, 0.42f, 1}, {0.42f, 0.20f, 0.52f, 1}};
+    d.build.bulk = 1.08f;
+    d.build.head = 1.12f;
+    d.build.snout = 0.8f;
+    d.build.ruff = 1.4f;
+    d.build.earShape = EarShape::Round;
+    d.build.tailShape = TailShape::Curled;
+    d.markings.blaze = true;
+    d.markings.socks = true;
+    return d;
+}
+
+}  // namespace game
