@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "engine/render/gl/gl_renderer.h"
+#include "engine/render/render.h"
+#include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
 #include "game/looks/register_looks.h"
 
@@ -76,6 +78,25 @@ ordered_json groundProbes(const engine::GlRenderer& renderer, const engine::Plac
     return probes;
 }
 
+// Shown meshes drawn as their primitive shape (no model, or one nobody
+// registered), each with its box on screen, so a check finds them by name
+// as it finds models.
+ordered_json shapes(const engine::FrameFacts& f, engine::World& world) {
+    ordered_json list = ordered_json::array();
+    for (const engine::SceneObject* object : world.objects()) {
+        if (!object->isShown() || object->isDestroyed()) continue;
+        const auto* mesh = object->getComponent<engine::Mesh>();
+        if (!mesh || !mesh->isEnabled() || (!mesh->model.empty() && world.models().find(mesh->model))) continue;
+        const glm::mat4 unitBox =
+            object->transform().localToWorld() * engine::translation(mesh->center) * engine::scaling(mesh->size);
+        bool visible = false;
+        const engine::PixelBox box = screenBox(f.camera, unitBox, visible);
+        if (!visible) continue;
+        list.push_back({{"name", object->name()}, {"shape", engine::meshShapeName(mesh->shape)}, {"box", boxJson(box)}});
+    }
+    return list;
+}
+
 }  // namespace
 
 ordered_json frameReport(const engine::GlRenderer& renderer, engine::World& world) {
@@ -98,6 +119,7 @@ ordered_json frameReport(const engine::GlRenderer& renderer, engine::World& worl
         models.push_back(entry);
     }
     report["models"] = models;
+    report["shapes"] = shapes(f, world);
     ordered_json texts = ordered_json::array();
     for (const engine::DrawnText& t : f.texts)
         texts.push_back({{"name", t.objectName}, {"text", t.text}, {"box", boxJson(t.box)}, {"ink", boxJson(t.ink)},

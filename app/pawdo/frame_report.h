@@ -1,7 +1,8 @@
 // A JSON account of the last drawn frame, written beside a screenshot so a
 // check can look for each thing where it should be: pixels where the sky
 // shows (with the colour the sky gradient gives there), pixels of ground
-// near each wolf, each model's box on screen and each text's box and ink.
+// near each wolf, each model's and each plain shape's box on screen, and
+// each text's box and ink.
 #pragma once
 
 #include <filesystem>

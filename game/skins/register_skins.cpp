@@ -2,6 +2,7 @@
 
 #include "game/skins/skin_controller.h"
 #include "game/skins/skin_manager.h"
+#include "game/skins/skins_labels.h"
 #include "game/skins/skins_texts.h"
 #include "game/skins/wolf_price_tags.h"
 
@@ -57,6 +58,18 @@ void registerSkinsClasses(engine::ComponentRegistry& registry) {
         .field("Menu", &SkinController::Menu)
         .field("MenuAnim", &SkinController::MenuAnim);
     registry.add<WolfPriceTags>("WolfPriceTags").field("tags", &WolfPriceTags::tags);
+    registry.add<SkinsLabels>("SkinsLabels")
+        .field("TitleT", &SkinsLabels::TitleT)
+        .field("SpeedT", &SkinsLabels::SpeedT)
+        .field("PowerT", &SkinsLabels::PowerT)
+        .field("LifeT", &SkinsLabels::LifeT)
+        .field("LevelUpT", &SkinsLabels::LevelUpT)
+        .field("SetT", &SkinsLabels::SetT)
+        .field("HomeT", &SkinsLabels::HomeT)
+        .field("BuyYesT", &SkinsLabels::BuyYesT)
+        .field("BuyNotNowT", &SkinsLabels::BuyNotNowT)
+        .field("LUYesT", &SkinsLabels::LUYesT)
+        .field("LUNotNowT", &SkinsLabels::LUNotNowT);
 }
 
 }  // namespace game

@@ -15,7 +15,11 @@
 //     each named text is drawn and leaves glyphs of its colour;
 //   pawdo-frame-check sizes-alike FIRST.png FIRST.json SECOND.png SECOND.json NAME...
 //     each named text's glyphs stand about as tall in both frames (within a
-//     third), as labels that fill their buttons do in either language.
+//     third), as labels that fill their buttons do in either language;
+//   pawdo-frame-check decorations BASE.png BASE.json SHOT.png SHOT.json [-]NAME...
+//     each named object is drawn in the shot (as a model or a plain shape)
+//     and a good part of its box there differs from the base frame, which
+//     lacks it; a name with a leading - is not drawn at all.
 // Prints what it found; exits 1 when a check fails, 2 on bad arguments.
 #include <algorithm>
 #include <cmath>
@@ -268,6 +272,38 @@ int checkSizesAlike(const std::vector<std::string>& args) {
     return failures == 0 ? 0 : 1;
 }
 
+// The box on screen of the object drawn under that name, as a model or as
+// a plain shape; none when it was not drawn.
+const json* drawnAs(const json& report, const std::string& name) {
+    if (const json* model = findNamed(report["models"], name)) return model;
+    return report.contains("shapes") ? findNamed(report["shapes"], name) : nullptr;
+}
+
+void checkDecoration(const RgbaImage& base, const RgbaImage& shot, const json& report, const std::string& name) {
+    const json* drawn = drawnAs(report, name);
+    verdict(drawn != nullptr, name + ": drawn");
+    if (!drawn) return;
+    const Box box = boxOf((*drawn)["box"], shot);
+    const int differing = countIn(shot, box, [&](const Rgb& p, int x, int y) { return distance(p, pixel(base, x, y)) > 60; });
+    verdict(box.area() >= 30 && differing * 100 >= box.area() * 20,
+            name + ": " + std::to_string(differing) + " of " + std::to_string(box.area()) +
+                " pixels of its box differ from the frame without it");
+}
+
+int checkDecorations(const std::vector<std::string>& args) {
+    const RgbaImage base = desktop::readPng(args[0]), shot = desktop::readPng(args[2]);
+    const json report = readJson(args[3]);
+    for (std::size_t i = 4; i < args.size(); ++i) {
+        if (args[i].starts_with('-')) {
+            const std::string name = args[i].substr(1);
+            verdict(drawnAs(report, name) == nullptr, name + ": not drawn");
+        } else {
+            checkDecoration(base, shot, report, args[i]);
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -279,6 +315,7 @@ int main(int argc, char** argv) {
         if (args.size() >= 6 && args[0] == "texts-differ") return checkTextsDiffer({args.begin() + 1, args.end()});
         if (args.size() >= 4 && args[0] == "glyphs") return checkGlyphsOf({args.begin() + 1, args.end()});
         if (args.size() >= 6 && args[0] == "sizes-alike") return checkSizesAlike({args.begin() + 1, args.end()});
+        if (args.size() >= 6 && args[0] == "decorations") return checkDecorations({args.begin() + 1, args.end()});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pawdo-frame-check: %s\n", e.what());
         return 1;
@@ -288,6 +325,7 @@ int main(int argc, char** argv) {
                  "       pawdo-frame-check backdrops SHOT.png REPORT.json NAME=R/G/B...\n"
                  "       pawdo-frame-check texts-differ FIRST.png FIRST.json SECOND.png SECOND.json NAME...\n"
                  "       pawdo-frame-check glyphs SHOT.png REPORT.json NAME...\n"
-                 "       pawdo-frame-check sizes-alike FIRST.png FIRST.json SECOND.png SECOND.json NAME...\n");
+                 "       pawdo-frame-check sizes-alike FIRST.png FIRST.json SECOND.png SECOND.json NAME...\n"
+                 "       pawdo-frame-check decorations BASE.png BASE.json SHOT.png SHOT.json [-]NAME...\n");
     return 2;
 }
