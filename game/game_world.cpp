@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/render/particles.h"
 #include "engine/routines/routines.h"
 #include "engine/services/ads/ad_simulator.h"
 #include "engine/services/analytics/json_lines_analytics.h"
@@ -13,6 +14,8 @@
 #include "engine/services/review/review_stand_in.h"
 #include "game/audio/register_audio.h"
 #include "game/core/register_core.h"
+#include "game/feedback/effects.h"
+#include "game/feedback/register_feedback.h"
 #include "game/home/register_home.h"
 #include "game/hunting/register_hunting.h"
 #include "game/input/register_input.h"
@@ -42,6 +45,7 @@ engine::ComponentRegistry buildRegistry() {
     registerStageScreenClasses(registry);
     registerStageClasses(registry);
     registerHuntingClasses(registry);
+    registerFeedbackClasses(registry);
     return registry;
 }
 
@@ -71,6 +75,7 @@ std::unique_ptr<engine::World> makeGameWorld(const GameWorldOptions& options) {
     engine::installReviewStandIn(*world);
     engine::installNotifications(*world);
     registerLooks(world->models());
+    effects::defineEffects(engine::installParticles(*world));
     return world;
 }
 

@@ -125,6 +125,13 @@ ordered_json frameReport(const engine::GlRenderer& renderer, engine::World& worl
         texts.push_back({{"name", t.objectName}, {"text", t.text}, {"box", boxJson(t.box)}, {"ink", boxJson(t.ink)},
                          {"colour", {t.colour.r, t.colour.g, t.colour.b, t.colour.a}}});
     report["texts"] = texts;
+    ordered_json particles = ordered_json::array();
+    for (const engine::DrawnParticle& p : f.particles) {
+        if (!inside(p.centre, f.windowSize)) continue;
+        particles.push_back({{"centre", {p.centre.x, p.centre.y}}, {"radius", p.radius},
+                             {"colour", {p.colour.r, p.colour.g, p.colour.b, p.colour.a}}});
+    }
+    report["particles"] = particles;
     return report;
 }
 

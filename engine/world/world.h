@@ -33,6 +33,7 @@ class AnimationSystem;
 class InputSystem;
 class Mixer;
 class NavigationSystem;
+class ParticleSystem;
 class PhysicsSystem;
 class RoutineRunner;
 class SaveStore;
@@ -47,6 +48,7 @@ struct CoreSystems {
     Mixer* audio = nullptr;
     AnimationSystem* animation = nullptr;
     RoutineRunner* routines = nullptr;
+    ParticleSystem* particles = nullptr;
 };
 
 // A wiring mistake, not bad data: reports which system is missing and aborts.

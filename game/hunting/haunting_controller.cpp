@@ -7,6 +7,7 @@
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/save_keys.h"
+#include "game/feedback/wolf_feedback.h"
 #include "game/hunting/haunting_controller.h"
 #include "game/services/analytics_events.h"
 #include "game/stage/move_input_guard.h"
@@ -177,6 +178,7 @@ void HauntingController::fail() {
     setAnimatorFlag("isRun", false);
     tellSound(&BGMManager::StopRun);
     FC = 1;
+    if (WolfFeedback* feedback = WolfFeedback::of(object())) feedback->Failed();
 }
 
 // --- helpers -------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "game/audio/bgm_manager.h"
 #include "game/core/save_keys.h"
 #include "game/core/saved_counters.h"
+#include "game/feedback/wolf_feedback.h"
 #include "game/hunting/haunting_controller.h"
 #include "game/services/analytics_events.h"
 #include "game/shop/coin_manager.h"
@@ -34,7 +35,10 @@ constexpr const char* kCatchTextJapanese = "獲得コイン: 10枚";
 
 void HauntingController::onTriggerEntered(engine::Collider& other) {
     const engine::SceneObject& volume = other.object();
-    if (volume.hasTag("JumpArea")) enterJumpArea(animCon.get(), world().log());
+    if (volume.hasTag("JumpArea")) {
+        enterJumpArea(animCon.get(), world().log());
+        if (WolfFeedback* feedback = WolfFeedback::of(object())) feedback->Jumped();
+    }
     if (volume.hasTag("Conf")) setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
     if (volume.hasTag("Goal")) {
         world().log().write("Ge");
@@ -48,6 +52,7 @@ void HauntingController::onTriggerStays(engine::Collider& other) {
         hp = kRestStamina;
         showStamina(Stamina.get(), hp);
         StayConf = true;
+        if (WolfFeedback* feedback = WolfFeedback::of(object())) feedback->Resting();
     }
     if (volume.hasTag("Goal")) StayConf = true;
     // Once the hunt is over the stamina is settled: a failed wolf left in a
@@ -119,6 +124,7 @@ void HauntingController::payCatch() {
     refreshCoins(world(), "HauntingController");
     StayConf = true;
     haunt_hit = 1;
+    if (WolfFeedback* feedback = WolfFeedback::of(object())) feedback->ReachedGoal();
 }
 
 // No floor (short of the integer range): the number shown goes negative until the failure shows "0".
@@ -126,6 +132,7 @@ void HauntingController::stayInDamage() {
     hp = saturatingAdd(hp, -kDamage);
     showStaminaText(Stamina.get(), std::to_string(hp));
     showHurt(Stamina.get(), Sring.get());
+    if (WolfFeedback* feedback = WolfFeedback::of(object())) feedback->Hurt();
 }
 
 // At exactly the low mark the warning colour stays. A ring without a rect

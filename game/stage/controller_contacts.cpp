@@ -11,6 +11,7 @@
 #include "game/core/save_keys.h"
 #include "game/core/saved_counters.h"
 #include "game/core/stage_advance.h"
+#include "game/feedback/wolf_feedback.h"
 #include "game/services/analytics_events.h"
 #include "game/stage/controller.h"
 #include "game/stage/results_panel.h"
@@ -46,6 +47,7 @@ void Controller::onTriggerEntered(engine::Collider& other) {
     if (tag == "JumpArea") {
         tellSound(&BGMManager::StopRun);
         enterJumpArea(animCon.get(), world().log());
+        if (WolfFeedback* feedback = WolfFeedback::of(object())) feedback->Jumped();
     }
     if (tag == "Conf") setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
     if (tag == "Goal") goalSequence();
@@ -59,6 +61,7 @@ void Controller::onTriggerStays(engine::Collider& other) {
         hp = world().store().readInt(keys::wolfKey(keys::Life, skin));
         showStamina(Stamina.get(), hp);
         StayConf = true;
+        if (WolfFeedback* feedback = WolfFeedback::of(object())) feedback->Resting();
     }
     if (tag == "Goal") StayConf = true;
     if (tag == "Damage") damage(kDamage);
@@ -75,6 +78,7 @@ void Controller::onTriggerLeft(engine::Collider& other) {
 void Controller::pickUpCoin(engine::SceneObject& coin) {
     coins += 1;
     tellSound(&BGMManager::GetCoin);
+    if (WolfFeedback* feedback = WolfFeedback::of(object())) feedback->CoinPicked(coin.transform().position());
     world().destroy(coin);
 }
 
@@ -84,6 +88,7 @@ void Controller::damage(std::int32_t points) {
     takeDamage(hp, points);
     showStamina(Stamina.get(), hp);
     showHurt(Stamina.get(), Sring.get());
+    if (WolfFeedback* feedback = WolfFeedback::of(object())) feedback->Hurt();
 }
 
 void Controller::leaveDamage() { showOutOfDamage(Stamina.get(), Sring.get(), hp); }
@@ -97,6 +102,7 @@ void Controller::goalSequence() {
     setAnimatorFlag("isRun", false);
     events::log(world(), events::clear(playedStage()));
     GoalHantei = true;
+    if (WolfFeedback* feedback = WolfFeedback::of(object())) feedback->ReachedGoal();
     tellSound(&BGMManager::StopRun);
     tellSound(&BGMManager::PauseBGM1);
     if (checkAds == 0) tellSound(&BGMManager::Clear);  // an interstitial follows instead of the jingle

@@ -4,6 +4,7 @@
 
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
+#include "game/feedback/wolf_feedback.h"
 #include "game/services/analytics_events.h"
 #include "game/stage/controller.h"
 #include "game/stage/move_input_guard.h"
@@ -97,6 +98,7 @@ void Controller::checkFailure() {
     GoalHantei = true;
     setAnimatorFlag("isRun", false);
     tellSound(&BGMManager::StopRun);
+    if (WolfFeedback* feedback = WolfFeedback::of(object())) feedback->Failed();
 }
 
 }  // namespace game

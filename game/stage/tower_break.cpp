@@ -1,6 +1,7 @@
 #include "game/stage/tower_break.h"
 
 #include "engine/world/world.h"
+#include "game/feedback/wolf_feedback.h"
 #include "game/stage/controller.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void TowerBreak::breakTower() {
         world().log().write("TowerBreak on \"" + object().name() + "\": the piece has no tower above it; only the piece is removed");
         tower = &object();
     }
+    if (WolfFeedback* feedback = wolf ? WolfFeedback::of(*wolf) : nullptr) feedback->TowerBroken(*tower);
     world().destroy(*tower);
 }
 

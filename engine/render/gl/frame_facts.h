@@ -75,12 +75,21 @@ struct DrawnText {
     Colour colour;
 };
 
+// A particle as it was drawn: its middle and half its size in window
+// pixels, and its colour then.
+struct DrawnParticle {
+    Vec2 centre{0, 0};
+    float radius = 0;
+    Colour colour;
+};
+
 struct FrameFacts {
     Vec2 windowSize{0, 0};
     CameraView camera;
     SkyBands sky;
     std::vector<PlacedModel> models;
     std::vector<DrawnText> texts;
+    std::vector<DrawnParticle> particles;
     int drawCalls = 0;
     int meshCount = 0;
     std::size_t sceneVertices = 0;

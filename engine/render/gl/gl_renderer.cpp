@@ -9,6 +9,7 @@
 #include "engine/render/gl/internal/gl_api.h"
 #include "engine/render/gl/internal/gl_program.h"
 #include "engine/render/gl/internal/gl_stream.h"
+#include "engine/render/gl/internal/particle_drawer.h"
 #include "engine/render/gl/internal/glyph_atlas.h"
 #include "engine/render/gl/internal/primitives.h"
 #include "engine/render/gl/internal/scene_gather.h"
@@ -17,6 +18,7 @@
 #include "engine/render/gl/internal/sky.h"
 #include "engine/render/gl/internal/ui_batch.h"
 #include "engine/render/gl/internal/ui_painter.h"
+#include "engine/render/particles.h"
 #include "engine/world/world.h"
 
 namespace engine {
@@ -64,6 +66,7 @@ struct GlRenderer::Gpu {
     GlProgram uiProgram{"ui", shaders::kUiVertex, shaders::kUiFragment};
     std::unique_ptr<GlStream> opaqueStream = makeSceneStream();
     std::unique_ptr<GlStream> transparentStream = makeSceneStream();
+    std::unique_ptr<GlStream> particleStream = makeSceneStream();
     std::unique_ptr<GlStream> shadowStream = makeShadowStream();
     std::unique_ptr<GlStream> uiStream = makeUiStream();
     GLuint emptyVertexArray = 0;
@@ -78,6 +81,7 @@ struct GlRenderer::Scene {
     PrimitiveSet primitives;
     SceneGatherer gatherer{primitives};
     SceneFrame frame;
+    SceneBatch particles;
 };
 
 struct GlRenderer::Ui {
@@ -215,7 +219,22 @@ void GlRenderer::drawScene(World& world, const CameraView& view, const SkyLook& 
     p.use();
     glEnable(GL_CULL_FACE);
     facts_.drawCalls += gpu_->transparentStream->draw(frame.transparent);
+    drawParticles(world, view);
     glDepthMask(GL_TRUE);
+}
+
+// With the scene's program and state (blended, no depth writes), after
+// everything else of the scene: particles are small and see-through, so
+// their order among themselves does not show.
+void GlRenderer::drawParticles(World& world, const CameraView& view) {
+    const ParticleSystem* particles = world.coreSystems().particles;
+    if (!particles) return;
+    const auto live = particles->pool().live();
+    describeParticles(live, view, facts_.particles);
+    buildParticleBatch(live, view, scene_->particles);
+    glDisable(GL_CULL_FACE);
+    facts_.sceneVertices += scene_->particles.size();
+    facts_.drawCalls += gpu_->particleStream->draw(scene_->particles);
 }
 
 void GlRenderer::paintUi(World& world, Vec2 size) {

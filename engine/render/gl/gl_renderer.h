@@ -91,6 +91,7 @@ private:
 
     void drawSky(const CameraView& view, const SkyBands& bands);
     void drawScene(World& world, const CameraView& view, const SkyLook& look);
+    void drawParticles(World& world, const CameraView& view);
     void drawUi(World& world, Vec2 size);
     void paintUi(World& world, Vec2 size);
 
