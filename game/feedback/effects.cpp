@@ -34,15 +34,15 @@ ParticleEffect coinSparkle() {
 ParticleEffect towerDust() {
     ParticleEffect e;
     e.shape = ParticleShape::Puff;
-    e.count = 14;
+    e.count = 10;
     e.lifetime = 0.9f;
     e.spreadDegrees = 85;
     e.speed = 2.2f;
     e.gravity = {0, 0.6f, 0};
     e.drag = 2.5f;
-    e.startRadius = 0.6f;
-    e.startSize = 0.7f;
-    e.endSize = 1.6f;
+    e.startRadius = 0.5f;
+    e.startSize = 0.8f;
+    e.endSize = 1.7f;
     e.endAlpha = 0;
     e.colours = {{0.8f, 0.74f, 0.64f, 0.8f}, {0.7f, 0.64f, 0.56f, 0.75f}, {0.88f, 0.84f, 0.76f, 0.7f}};
     return e;
@@ -59,8 +59,8 @@ ParticleEffect towerDebris() {
     e.gravity = {0, -15, 0};
     e.drag = 0.3f;
     e.startRadius = 0.4f;
-    e.startSize = 0.34f;
-    e.endSize = 0.26f;
+    e.startSize = 0.26f;
+    e.endSize = 0.2f;
     e.endAlpha = 0.7f;
     e.spinDegrees = 600;
     e.colours = {{0.82f, 0.42f, 0.3f, 1}, {0.93f, 0.86f, 0.7f, 1}, {0.3f, 0.45f, 0.75f, 1}};
@@ -112,10 +112,10 @@ ParticleEffect restGlow() {
     e.speed = 0.3f;
     e.speedSpread = 0;
     e.gravity = {0, 0, 0};
-    e.startSize = 1.7f;
-    e.endSize = 2.1f;
+    e.startSize = 2.0f;
+    e.endSize = 2.4f;
     e.endAlpha = 0;
-    e.colours = {{0.4f, 1, 0.45f, 0.3f}};
+    e.colours = {{0.4f, 1, 0.45f, 0.4f}};
     return e;
 }
 
@@ -123,10 +123,10 @@ ParticleEffect restGlow() {
 ParticleEffect goalConfetti() {
     ParticleEffect e;
     e.shape = ParticleShape::Flake;
-    e.count = 70;
-    e.lifetime = 1.8f;
-    e.spreadDegrees = 35;
-    e.speed = 8.5f;
+    e.count = 90;
+    e.lifetime = 2.2f;
+    e.spreadDegrees = 55;
+    e.speed = 10.5f;
     e.gravity = {0, -7, 0};
     e.drag = 1.4f;
     e.startRadius = 0.3f;

@@ -16,7 +16,7 @@
 
 namespace engine {
 
-// Spark: two crossed diamonds; puff: a hexagon; flake: a turned quad.
+// Spark: two crossed diamonds; puff: a soft-edged disc; flake: a turned quad.
 void buildParticleBatch(std::span<const Particle> particles, const CameraView& view, SceneBatch& out);
 
 // Where each particle showed in the window, for checks of a drawn frame.
