@@ -24,15 +24,15 @@ void CoinFly::Fly() {
 
 void CoinFly::onFrame() {
     if (!isFlying()) return;
-    age_ += world().time().frameSeconds;
+    age_ = std::min(age_ + world().time().frameSeconds, flySeconds);
     show();
 }
 
-// Slow off the mark, quick into the counter; it fades over the last fifth.
+// Slow off the mark, quick into the counter; it fades over the last fifth
+// and goes out on the counter.
 void CoinFly::show() {
     auto* text = object().getComponent<engine::UiText>();
     if (text) text->setEnabled(isFlying());
-    if (!isFlying()) return;
     const float t = std::clamp(age_ / flySeconds, 0.0f, 1.0f);
     const float along = t * t;
     if (auto* rect = object().getComponent<engine::UiRect>())

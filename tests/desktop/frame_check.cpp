@@ -13,6 +13,11 @@
 //     there than in the first (another language, another text);
 //   pawdo-frame-check glyphs SHOT.png REPORT.json NAME...
 //     each named text is drawn and leaves glyphs of its colour;
+//   pawdo-frame-check coin-counter SHOT.png REPORT.json COUNT
+//     the coin counter "CoinCount" reads COUNT and leaves glyphs of its colour;
+//   pawdo-frame-check particles SHOT.png REPORT.json MIN
+//     at least MIN of the particles the report lists (the nearly opaque ones
+//     of a few pixels or more) show their own colour at their middle;
 //   pawdo-frame-check sizes-alike FIRST.png FIRST.json SECOND.png SECOND.json NAME...
 //     each named text's glyphs stand about as tall in both frames (within a
 //     third), as labels that fill their buttons do in either language;
@@ -255,6 +260,42 @@ int checkGlyphsOf(const std::vector<std::string>& args) {
     return failures == 0 ? 0 : 1;
 }
 
+int checkCoinCounter(const std::vector<std::string>& args) {
+    const RgbaImage image = desktop::readPng(args[0]);
+    const json report = readJson(args[1]);
+    const json* text = findNamed(report["texts"], "CoinCount");
+    const std::string shown = text ? (*text)["text"].get<std::string>() : "";
+    verdict(shown == args[2], "CoinCount: reads \"" + shown + "\", wanted \"" + args[2] + "\"");
+    checkGlyphs(image, report, "CoinCount");
+    return failures == 0 ? 0 : 1;
+}
+
+// A particle blended over the scene: nearly opaque, its middle is close to
+// its own colour (the best of the pixels round it, as edges are smoothed).
+bool showsItsColour(const RgbaImage& image, const json& particle) {
+    const json& c = particle["colour"];
+    if (c[3].get<double>() < 0.7 || particle["radius"].get<double>() < 2) return false;
+    const Rgb colour = rgbOfUnit(c);
+    const int x = static_cast<int>(particle["centre"][0].get<double>());
+    const int y = static_cast<int>(particle["centre"][1].get<double>());
+    int best = 1 << 20;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) best = std::min(best, distance(pixel(image, x + dx, y + dy), colour));
+    return best <= 90;
+}
+
+int checkParticles(const std::vector<std::string>& args) {
+    const RgbaImage image = desktop::readPng(args[0]);
+    const json report = readJson(args[1]);
+    const int wanted = std::stoi(args[2]);
+    const json& listed = report.contains("particles") ? report["particles"] : json::array();
+    int showing = 0;
+    for (const json& particle : listed) showing += showsItsColour(image, particle) ? 1 : 0;
+    verdict(showing >= wanted, "particles: " + std::to_string(showing) + " of " + std::to_string(listed.size()) +
+                                   " show their colour on screen, wanted " + std::to_string(wanted));
+    return failures == 0 ? 0 : 1;
+}
+
 int checkSizesAlike(const std::vector<std::string>& args) {
     const RgbaImage first = desktop::readPng(args[0]), second = desktop::readPng(args[2]);
     const json firstReport = readJson(args[1]), secondReport = readJson(args[3]);
@@ -314,6 +355,8 @@ int main(int argc, char** argv) {
         if (args.size() >= 4 && args[0] == "backdrops") return checkBackdrops({args.begin() + 1, args.end()});
         if (args.size() >= 6 && args[0] == "texts-differ") return checkTextsDiffer({args.begin() + 1, args.end()});
         if (args.size() >= 4 && args[0] == "glyphs") return checkGlyphsOf({args.begin() + 1, args.end()});
+        if (args.size() == 4 && args[0] == "coin-counter") return checkCoinCounter({args.begin() + 1, args.end()});
+        if (args.size() == 4 && args[0] == "particles") return checkParticles({args.begin() + 1, args.end()});
         if (args.size() >= 6 && args[0] == "sizes-alike") return checkSizesAlike({args.begin() + 1, args.end()});
         if (args.size() >= 6 && args[0] == "decorations") return checkDecorations({args.begin() + 1, args.end()});
     } catch (const std::exception& e) {
@@ -325,6 +368,8 @@ int main(int argc, char** argv) {
                  "       pawdo-frame-check backdrops SHOT.png REPORT.json NAME=R/G/B...\n"
                  "       pawdo-frame-check texts-differ FIRST.png FIRST.json SECOND.png SECOND.json NAME...\n"
                  "       pawdo-frame-check glyphs SHOT.png REPORT.json NAME...\n"
+                 "       pawdo-frame-check coin-counter SHOT.png REPORT.json COUNT\n"
+                 "       pawdo-frame-check particles SHOT.png REPORT.json MIN\n"
                  "       pawdo-frame-check sizes-alike FIRST.png FIRST.json SECOND.png SECOND.json NAME...\n"
                  "       pawdo-frame-check decorations BASE.png BASE.json SHOT.png SHOT.json [-]NAME...\n");
     return 2;

@@ -7,6 +7,8 @@
 #   MODE=language  SCRIPTS=first,second; TEXTS=names that must differ (commas between);
 #                  ALIKE=names whose glyphs must stand about as tall in both
 #   MODE=glyphs    SCRIPTS=one or more; TEXTS=names that must leave glyphs in each frame
+#   MODE=pickup    SCRIPTS=one script; COINS=what the coin counter must read,
+#                  PARTICLES=how many particles must show their colour
 #   MODE=notice    SCRIPTS=one script, played on a data directory whose save
 #                  is damaged; NOTICE=the start of the notice the frame must show
 #   MODE=decorations SCRIPTS=base,shot,...; DECORATIONS=every decoration's name;
@@ -53,6 +55,11 @@ if(MODE STREQUAL "notice")
 endif()
 if(MODE STREQUAL "stage")
   execute_process(COMMAND ${CHECK} stage ${shots} ${SKY} RESULT_VARIABLE result)
+elseif(MODE STREQUAL "pickup")
+  execute_process(COMMAND ${CHECK} coin-counter ${shots} ${COINS} RESULT_VARIABLE result)
+  if(result EQUAL 0)
+    execute_process(COMMAND ${CHECK} particles ${shots} ${PARTICLES} RESULT_VARIABLE result)
+  endif()
 elseif(MODE STREQUAL "backdrops")
   execute_process(COMMAND ${CHECK} backdrops ${shots} ${BACKDROPS} RESULT_VARIABLE result)
 elseif(MODE STREQUAL "decorations")
