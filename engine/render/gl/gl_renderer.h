@@ -3,9 +3,10 @@
 // lit and fogged scene batches (shapes and the models of the world's model
 // registry), blob shadows, the world's particles, then the UI, the scene
 // fade and the stand-ins for platform screens (advert, review dialog) in
-// one UI batch. A frame costs a handful of draw calls whatever the stage holds. The desktop build
-// owns one renderer for its window and plugs it into each world's render
-// hook. Only the desktop game links it: headless programs never need GL.
+// one UI batch. A frame costs a handful of draw calls whatever the stage
+// holds. The desktop build owns one renderer for its window and plugs it
+// into each world's render hook. Only the desktop game links it: headless
+// programs never need GL.
 #pragma once
 
 #include <filesystem>
