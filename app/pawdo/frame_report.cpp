@@ -115,7 +115,7 @@ ordered_json frameReport(const engine::GlRenderer& renderer, engine::World& worl
         const engine::PixelBox box = screenBox(f.camera, m.unitBoxToWorld, visible);
         if (!visible) continue;
         ordered_json entry{{"name", m.objectName}, {"model", m.model}, {"box", boxJson(box)}};
-        if (m.model == game::kWolfModel) entry["ground"] = groundProbes(renderer, m, box);
+        if (m.model == game::kWolfModel || m.model == game::kDressedWolfModel) entry["ground"] = groundProbes(renderer, m, box);
         models.push_back(entry);
     }
     report["models"] = models;

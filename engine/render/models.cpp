@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -61,6 +62,19 @@ glm::mat4 fitOnFloor(const ModelPlacement& placement, const Vec3& extent, Pivot 
 
 glm::mat4 fittedBounds(const ModelPlacement& placement, const Vec3& extent, Pivot pivot, Fit fit) {
     return fitOnFloor(placement, extent, pivot, fit) * partMatrix({0, extent.y * 0.5f, 0}, extent);
+}
+
+glm::mat4 boundsAround(const std::vector<ModelPart>& parts) {
+    if (parts.empty()) return glm::mat4(1.0f);
+    Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const ModelPart& part : parts)
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 unit((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+            const Vec3 p = transformPoint(part.partToWorld, unit);
+            low = glm::min(low, p);
+            high = glm::max(high, p);
+        }
+    return partMatrix((low + high) * 0.5f, high - low);
 }
 
 ModelPose easeTowards(const ModelPose& from, const ModelPose& to, float amount) {

@@ -39,8 +39,8 @@ enum class Primitive {
     Ellipsoid,     // an ellipsoid touching the box's six faces
     Capsule,       // along y: a tube with round ends, each end a fifth of the height
                    // (so the ends are round when it is two and a half times as tall as wide)
-    Ring,          // a torus lying flat: outer edge on the box's sides, the tube a fifth of
-                   // the width thick (round when the box is a fifth as tall as wide)
+    Ring,          // a thin torus lying flat: outer edge on the box's sides, the tube a
+                   // twentieth of the width thick (round when the box is a twentieth as tall as wide)
     Count
 };
 
@@ -97,6 +97,10 @@ float fitScale(const ModelPlacement& placement, const Vec3& extent, Fit fit = Fi
 
 // The bounds (as a unit box) of a model fitted with fitOnFloor.
 glm::mat4 fittedBounds(const ModelPlacement& placement, const Vec3& extent, Pivot pivot, Fit fit = Fit::Box);
+
+// The box round parts (each one's unit box, world space), as a unit box:
+// the bounds of a model whose shape moves too much for a fixed box.
+glm::mat4 boundsAround(const std::vector<ModelPart>& parts);
 
 // A model's pose: channels whose meaning belongs to the model (a leg's
 // swing, the jaw). A change of clip crossfades channel by channel.

@@ -4,6 +4,7 @@ namespace game {
 
 void registerLooks(engine::ModelRegistry& registry) {
     registerWolfModel(registry);
+    registerDecorationModels(registry);
     registerPreyModel(registry);
     registerCoinModel(registry);
     registerFireModel(registry);

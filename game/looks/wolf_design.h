@@ -1,10 +1,11 @@
 // What makes one of the nine wolves itself: its coat (colours), its build
 // (proportions, ears, tail) and its markings. Each wolf is one file in
 // game/looks/wolves/ returning its design; wolf_designs.cpp lists them in
-// wolf order. The decorations some wolves wear are models of their own
-// (wolf_decorations.h).
+// wolf order. The decorations some wolves wear are drawn on the wolf's rig
+// (decorations.h says which object and model each is).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "game/looks/wolf_coats.h"
@@ -52,10 +53,20 @@ struct WolfMarkings {
     bool eyeGlow = false;     // eyes that shine (drawn unlit)
 };
 
+enum class Decoration { None, Armour, Rock, Ring, WhiteBall, MagicCircle, Fireball };
+
+// One decoration a wolf wears, `look` its number among its kind (ring 0 and
+// ring 1 circle differently, each white ball has its place in the orbit).
+struct WornDecoration {
+    Decoration kind = Decoration::None;
+    std::int32_t look = 0;
+};
+
 struct WolfDesign {
     WolfCoat coat;
     WolfBuild build;
     WolfMarkings markings;
+    std::array<WornDecoration, 5> decorations{};  // unused entries are None
 };
 
 // How many designs there are (nine: one per wolf).

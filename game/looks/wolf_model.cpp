@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/looks/colour_shade.h"
+#include "game/looks/decorations/decoration_drawing.h"
 #include "game/looks/register_looks.h"
 
 namespace game {
@@ -47,7 +48,9 @@ void torso(const Forms& f, const glm::mat4& body, const WolfPose& pose) {
     f.ellipsoid(body, {0, 0.005f, -0.04f * b.length}, Vec3(0.145f * b.bulk, 0.14f * b.bulk, 0.31f * b.length), c.fur);
     f.ellipsoid(body, {0, 0.03f, 0.15f * b.length}, Vec3(0.16f, 0.17f, 0.17f) * b.bulk * swell, c.fur);  // chest
     f.ellipsoid(body, {0, 0.01f, -0.22f * b.length}, Vec3(0.135f, 0.14f, 0.14f) * b.bulk, c.fur);         // hips
-    f.ellipsoid(body, {0, -0.05f * b.bulk, 0.25f * b.length}, Vec3(0.11f, 0.13f, 0.07f) * b.ruff * swell, c.light);
+    // A bigger ruff grows wider and deeper more than it hangs down.
+    const float hang = 1.0f + 0.35f * (b.ruff - 1.0f);
+    f.ellipsoid(body, {0, -0.05f * b.bulk, 0.25f * b.length}, Vec3(0.11f * b.ruff, 0.13f * hang, 0.07f * b.ruff) * swell, c.light);
     f.ellipsoid(body, {0, -0.085f * b.bulk, -0.04f * b.length}, Vec3(0.10f * b.bulk, 0.06f, 0.22f * b.length), c.light);
     f.limb(body, {0, 0.09f, 0.22f * b.length}, {0, 0.17f + 0.05f * (b.bulk - 1), 0.30f * b.length}, 0.085f * b.bulk, c.fur);
 }
@@ -96,7 +99,7 @@ void ear(const Forms& f, const glm::mat4& head, float side, const WolfPose& pose
     f.cone(frame, {0, size.y * 0.5f, 0}, size, c.fur);
     // A dark tip just over the cone's top third, and the light inside low on its front.
     f.cone(frame, {0, size.y * 0.85f, 0}, size * Vec3(0.33f, 0.3f, 0.33f), c.dark);
-    f.ellipsoid(frame, {0, size.y * 0.28f, size.z * 0.28f}, size * Vec3(0.26f, 0.22f, 0.2f), c.light);
+    f.ellipsoid(frame, {0, size.y * 0.3f, size.z * 0.3f}, size * Vec3(0.2f, 0.16f, 0.12f), c.light);
 }
 
 void head(const Forms& f, const glm::mat4& head, const WolfPose& pose) {
@@ -105,7 +108,7 @@ void head(const Forms& f, const glm::mat4& head, const WolfPose& pose) {
     const WolfMarkings& m = f.d.markings;
     const float s = b.snout;
     f.ellipsoid(head, {0, 0.02f, 0}, {0.115f, 0.105f, 0.115f}, c.fur);
-    for (float side : {-1.0f, 1.0f}) f.ellipsoid(head, {side * 0.075f, -0.035f, 0.02f}, {0.06f, 0.055f, 0.065f}, c.light);
+    for (float side : {-1.0f, 1.0f}) f.ellipsoid(head, {side * 0.062f, -0.04f, 0.03f}, {0.05f, 0.045f, 0.055f}, c.light);
     f.ellipsoid(head, {0, -0.03f, 0.11f * s}, {0.06f, 0.05f, 0.095f * s}, c.light);  // muzzle
     f.ellipsoid(head, {0, 0.005f, 0.10f * s}, {0.052f, 0.045f, 0.09f * s}, m.blaze ? c.light : c.fur);  // bridge
     f.ellipsoid(head, {0, -0.005f, 0.195f * s}, {0.03f, 0.024f, 0.022f}, c.dark);  // nose
@@ -182,24 +185,34 @@ void buildWolf(engine::BuiltModel& out, const WolfRig& rig, const WolfPose& pose
     for (std::size_t i = 0; i < 4; ++i) leg(f, rig.legs[i], i >= 2);
 }
 
-void buildWolfMesh(const engine::ModelInput& in, engine::BuiltModel& out, const WolfDesign& design) {
+WolfRig buildWolfMesh(const engine::ModelInput& in, engine::BuiltModel& out, const WolfDesign& design) {
     const WolfPose pose = unpackWolfPose(in.pose);
     const WolfRig rig = wolfRig(in.placement, pose, design.build);
     buildWolf(out, rig, pose, design);
     out.bounds = engine::fittedBounds(in.placement, kWolfExtent, kWolfPivot, kWolfFit);
     out.shadow = engine::ShadowBlob{engine::transformPoint(rig.ground, {0, 0, 0}),
                                     0.36f * engine::reach(rig.ground, {0, 0, 0}, {0, 0, 1.3f})};
+    return rig;
 }
 
 namespace {
 
 void buildBareWolf(const engine::ModelInput& in, engine::BuiltModel& out) { buildWolfMesh(in, out, wolfDesign(in.look)); }
 
+// The wolf with the decorations of its design drawn on its own rig.
+void buildDressedWolf(const engine::ModelInput& in, engine::BuiltModel& out) {
+    const WolfDesign& design = wolfDesign(in.look);
+    const WolfRig rig = buildWolfMesh(in, out, design);
+    for (const WornDecoration& worn : design.decorations) drawDecoration(worn.kind, out, {rig, design.build, in.seconds, worn.look});
+}
+
 }  // namespace
 
 void registerWolfModel(engine::ModelRegistry& registry) {
     engine::ModelRegistry::Entry wolf = registry.add(std::string(kWolfModel), buildBareWolf);
     addWolfPoses(wolf);
+    engine::ModelRegistry::Entry dressed = registry.add(std::string(kDressedWolfModel), buildDressedWolf);
+    addWolfPoses(dressed);
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ namespace game {
 
 void buildWolf(engine::BuiltModel& out, const WolfRig& rig, const WolfPose& pose, const WolfDesign& design);
 // The wolf of one mesh in `design`, posed by the mesh's pose: its parts,
-// its bounds and its shadow.
-void buildWolfMesh(const engine::ModelInput& in, engine::BuiltModel& out, const WolfDesign& design);
+// its bounds and its shadow. Returns the rig it was drawn on.
+WolfRig buildWolfMesh(const engine::ModelInput& in, engine::BuiltModel& out, const WolfDesign& design);
 
 }  // namespace game

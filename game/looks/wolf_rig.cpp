@@ -55,8 +55,8 @@ WolfRig wolfRig(const engine::ModelPlacement& placement, const WolfPose& pose, c
     rig.root = rig.ground * translation({0, pose.lift, -0.03f});
     // Rearing and sitting turn the body about the hind hips, not its middle.
     const Vec3 pivot(0, 0, -0.22f * b.length * pose.pitchAtHips);
-    rig.body = rig.root * translation(Vec3(0, bodyHeight(b) - pose.crouch, 0) + pivot) * pitchUp(pose.pitch) *
-               translation(-pivot);
+    rig.centre = rig.root * translation({0, bodyHeight(b) - pose.crouch, 0});
+    rig.body = rig.centre * translation(pivot) * pitchUp(pose.pitch) * translation(-pivot);
     const Vec3 neck(0, 0.19f + 0.05f * (b.bulk - 1), 0.31f * b.length);
     rig.head = rig.body * translation(neck) * yawLeft(pose.headYaw) * pitchUp(pose.headPitch) *
                engine::scaling(Vec3(b.head));

@@ -30,6 +30,7 @@ struct WolfLeg {
 struct WolfRig {
     glm::mat4 ground;  // model units on the floor, not lifted by a jump: for what lies on the ground
     glm::mat4 root;    // model units, lifted with the wolf
+    glm::mat4 centre;  // the middle of the body, upright: what circles the wolf circles this
     glm::mat4 body;    // the middle of the body, turned with it
     glm::mat4 head;    // the middle of the head, facing +z, scaled by the head's size
     glm::mat4 tail;    // the root of the tail, which runs along -z

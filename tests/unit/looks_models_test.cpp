@@ -13,6 +13,7 @@
 #include "engine/animation/internal/controller_library.h"
 #include "engine/content/internal/object_def.h"
 #include "engine/render/render.h"
+#include "game/looks/decorations.h"
 #include "game/looks/register_looks.h"
 #include "game/looks/wolf_coats.h"
 #include "game/looks/wolf_design.h"
@@ -175,6 +176,69 @@ TEST(Looks, TheWolfSitsDownForAFailedStage) {
     EXPECT_GT(engine::transformPoint(rig.head, {0, 0, 0}).y, engine::transformPoint(standing.head, {0, 0, 0}).y);
     EXPECT_FALSE(samePose(wolf.poseFor(sit, 0.5f), wolf.poseFor(sit, 0.9f))) << "it breathes";
     EXPECT_NEAR(game::unpackWolfPose(wolf.poseFor(sit, 0.9f)).pitch, seated.pitch, 1e-3f);
+}
+
+engine::Vec3 middleOf(const engine::BuiltModel& built) { return engine::transformPoint(built.bounds, {0, 0, 0}); }
+
+// The wolf of stages and hunts wears its design's decorations and the bare
+// wolf of the wolf screen none (the screen places them as objects); each
+// decoration model draws something, fitted to the wolf below it.
+TEST(Looks, WolvesFourToEightWearTheirDecorationsOnTheDressedWolf) {
+    testing_support::GameWorldFixture app;
+    engine::World& world = app.start("Home");
+    const engine::ModelDefinition& bare = *world.models().find(game::kWolfModel);
+    const engine::ModelDefinition& dressed = *world.models().find(game::kDressedWolfModel);
+    for (std::int32_t look = 0; look < game::wolfDesignCount(); ++look) {
+        engine::ModelInput input;
+        input.look = look;
+        const std::size_t extra = build(dressed, input).parts.size() - build(bare, input).parts.size();
+        EXPECT_EQ(extra > 0, look >= 4) << "wolf " << look;
+    }
+    for (std::string_view name : {game::decorations::Armour, game::decorations::Rock, game::decorations::Ring,
+                                  game::decorations::WhiteBall, game::decorations::MagicCircle, game::decorations::Fireball}) {
+        const engine::ModelDefinition* model = world.models().find(name);
+        ASSERT_NE(model, nullptr) << name;
+        EXPECT_TRUE(model->isPosed()) << name << " follows the wolf's animator";
+        const engine::BuiltModel built = build(*model, {});
+        EXPECT_FALSE(built.parts.empty()) << name;
+        // Within a wolf's reach of the wolf standing in the same box.
+        EXPECT_LT(glm::distance(middleOf(built), {0, 0.5f, 0}), 0.8f) << name;
+    }
+}
+
+// Decorations move with the wolf: the armour swings with the right foreleg
+// in the gallop, the balls and fireballs orbit as time passes, and the
+// magic circle stays on the floor while the wolf is in the air.
+TEST(Looks, DecorationsFollowTheWolfsLegAndOrbitInTime) {
+    testing_support::GameWorldFixture app;
+    engine::World& world = app.start("Home");
+    auto at = [&](std::string_view name, std::string_view clip, float t, double seconds, std::int32_t look = 0) {
+        const engine::ModelDefinition& model = *world.models().find(name);
+        engine::ModelInput input;
+        input.look = look;
+        input.seconds = seconds;
+        input.pose = model.poseFor(clip, t);
+        return middleOf(build(model, input));
+    };
+    const engine::Vec3 reaching = at(game::decorations::Armour, "C_Run", 0.25f, 0);
+    const engine::Vec3 pushing = at(game::decorations::Armour, "C_Run", 0.75f, 0);
+    EXPECT_GT(std::abs(reaching.z - pushing.z), 0.08f) << "the armour swings with the leg";
+    for (std::string_view orbiting : {game::decorations::WhiteBall, game::decorations::Fireball}) {
+        EXPECT_GT(glm::distance(at(orbiting, "", 0.5f, 0.0), at(orbiting, "", 0.5f, 0.8)), 0.05f) << orbiting;
+        EXPECT_GT(glm::distance(at(orbiting, "", 0.5f, 0.0), at(orbiting, "", 0.5f, 0.0, 1)), 0.05f)
+            << orbiting << ": two of a kind keep apart";
+    }
+    // A ring turns in place: the beads riding it move round.
+    auto bead = [&](double seconds) {
+        engine::ModelInput input;
+        input.seconds = seconds;
+        return engine::transformPoint(build(*world.models().find(game::decorations::Ring), input).parts.at(1).partToWorld, {0, 0, 0});
+    };
+    EXPECT_GT(glm::distance(bead(0), bead(0.5)), 0.1f);
+    EXPECT_GT(glm::distance(at(game::decorations::Ring, "", 0.5f, 0), at(game::decorations::Ring, "", 0.5f, 0, 1)), 0.05f);
+    const float standing = at(game::decorations::MagicCircle, "", 0.5f, 0).y;
+    EXPECT_NEAR(at(game::decorations::MagicCircle, "C_Jump_Run", 0.45f, 0).y, standing, 1e-4f);
+    EXPECT_LT(standing, 0.05f);
 }
 
 // Standing models put their feet on the box's `center`, a coin floats

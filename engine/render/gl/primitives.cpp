@@ -16,7 +16,7 @@ constexpr int kCapsuleEndStacks = 3;
 constexpr float kCapsuleEnd = 0.2f;  // each round end's height, of the capsule's 1
 constexpr int kRingSegments = 24;
 constexpr int kRingTubeSegments = 6;
-constexpr float kRingTube = 0.1f;    // the tube's radius, of the ring's width 1
+constexpr float kRingTube = 0.025f;  // the tube's radius, of the ring's width 1
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 
 // Adds a triangle wound so that its face points along the normals given,
@@ -190,7 +190,7 @@ PrimitiveGeometry capsule() {
 }
 
 // A torus about y whose tube is round across the ring and stretched to the
-// box's full height, so a box a fifth as tall as wide gives a round tube.
+// box's full height, so a box a twentieth as tall as wide gives a round tube.
 PrimitiveGeometry torus() {
     const float middle = 0.5f - kRingTube;
     auto point = [middle](int i, int j, Vec3& normal) {

@@ -15,6 +15,8 @@ WolfDesign blossomWolf() {
     d.build.tailShape = TailShape::Curled;
     d.markings.blaze = true;
     d.markings.socks = true;
+    d.decorations = {{{Decoration::WhiteBall, 0}, {Decoration::WhiteBall, 1}, {Decoration::WhiteBall, 2},
+                      {Decoration::WhiteBall, 3}, {Decoration::MagicCircle, 0}}};
     return d;
 }
 

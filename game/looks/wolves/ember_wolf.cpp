@@ -14,6 +14,7 @@ WolfDesign emberWolf() {
     d.build.earShape = EarShape::Wide;
     d.markings.darkLegs = true;
     d.markings.lightTailTip = true;
+    d.decorations = {{{Decoration::Armour, 0}}};
     return d;
 }
 

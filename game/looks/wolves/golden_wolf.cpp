@@ -15,6 +15,7 @@ WolfDesign goldenWolf() {
     d.build.tail = 1.2f;
     d.build.tailShape = TailShape::Plume;
     d.markings.saddle = true;
+    d.decorations = {{{Decoration::Rock, 0}}};
     return d;
 }
 

@@ -14,6 +14,7 @@ WolfDesign nightWolf() {
     d.markings.spots = true;
     d.markings.lightTailTip = true;
     d.markings.eyeGlow = true;
+    d.decorations = {{{Decoration::Ring, 0}, {Decoration::Ring, 1}}};
     return d;
 }
 

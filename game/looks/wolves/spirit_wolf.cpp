@@ -15,6 +15,7 @@ WolfDesign spiritWolf() {
     d.build.tailShape = TailShape::Plume;
     d.markings.stripes = true;
     d.markings.eyeGlow = true;
+    d.decorations = {{{Decoration::Fireball, 0}, {Decoration::Fireball, 1}, {Decoration::MagicCircle, 1}}};
     return d;
 }
 
