@@ -2,15 +2,20 @@
 // its sparkles, counts on the coin counter and sends a "+1" to it; a hurt
 // lights the red edge, beats the ring and shakes only the drawn wolf; the
 // stamina ring fills by the share of the wolf's life; a failed wolf sits.
+// The hunt shows the same where the same things happen.
 // None of it changes what the controller counts.
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/particles.h"
 #include "engine/render/render.h"
 #include "game/feedback/coin_fly.h"
 #include "game/feedback/stamina_gauge.h"
 #include "game/feedback/wolf_feedback.h"
+#include "game/hunting/haunting_controller.h"
+#include "tests/support/game_world_fixture.h"
 #include "tests/unit/stage_controller_world.h"
 
 namespace {
@@ -121,6 +126,46 @@ TEST(Feedback, AFailedWolfSitsDown) {
     stage.seconds(0.5);
     const auto* animator = stage.world->find("Wolf")->getComponent<engine::Animator>();
     EXPECT_EQ(animator->currentClipName(), "C_Sit");
+}
+
+// The hunt at stage 0, started from the home screen (which sets the wolves up).
+struct HuntScreen : testing_support::GameWorldFixture {
+    HuntScreen() {
+        start("Home");
+        world->loadScene("HauntingMode2");
+        world->runSceneStarts();
+        wolf().StartHaunt();
+        steps(1);
+    }
+    engine::SceneObject& wolfObject() { return *world->find("Wolf"); }
+    game::HauntingController& wolf() { return *wolfObject().getComponent<game::HauntingController>(); }
+    engine::UiImage& image(std::string_view name) {
+        return *world->findIncludingHidden(name)->getComponent<engine::UiImage>();
+    }
+};
+
+TEST(Feedback, InTheHuntAHurtLightsTheEdgeTheGaugeFollowsAndACatchThrowsConfetti) {
+    HuntScreen hunt;
+    engine::World& world = *hunt.world;
+    engine::Collider& damage = *world.find("Damage0")->getComponent<engine::BoxCollider>();
+    hunt.wolf().onTriggerStays(damage);
+    hunt.steps(1);
+    EXPECT_TRUE(hunt.image("TopEdge").isEnabled());
+    EXPECT_TRUE(hunt.image("SringPulse").isEnabled());
+    const int life = world.store().readInt("Life0");
+    EXPECT_NEAR(hunt.image("Sring").fillAmount, static_cast<float>(hunt.wolf().hp) / static_cast<float>(life), 0.01f);
+
+    engine::SceneObject& prey = world.createObject("Ball");
+    prey.setTag("Goal");
+    prey.transform().setPosition(hunt.wolfObject().transform().position() + engine::Vec3(3, 0.6f, 0));
+    prey.addComponent<engine::SphereCollider>().radius = 0.4f;
+    auto& body = prey.addComponent<engine::RigidBody>();
+    body.setUseGravity(false);
+    body.setVelocity(engine::Vec3(-6, 0, 0));
+    for (int i = 0; i < 40 && hunt.wolf().haunt_hit == 0; ++i) hunt.steps(1);
+    ASSERT_EQ(hunt.wolf().haunt_hit, 1) << "caught";
+    const engine::Colour paper = world.coreSystems().particles->find("goal-confetti")->colours.front();
+    EXPECT_GE(particlesOfColour(world, paper), 5u) << "confetti at the catch";
 }
 
 }  // namespace
