@@ -34,15 +34,15 @@ ParticleEffect coinSparkle() {
 ParticleEffect towerDust() {
     ParticleEffect e;
     e.shape = ParticleShape::Puff;
-    e.count = 10;
+    e.count = 7;
     e.lifetime = 0.9f;
     e.spreadDegrees = 85;
     e.speed = 2.2f;
     e.gravity = {0, 0.6f, 0};
     e.drag = 2.5f;
     e.startRadius = 0.5f;
-    e.startSize = 0.8f;
-    e.endSize = 1.7f;
+    e.startSize = 0.7f;
+    e.endSize = 1.4f;
     e.endAlpha = 0;
     e.colours = {{0.8f, 0.74f, 0.64f, 0.8f}, {0.7f, 0.64f, 0.56f, 0.75f}, {0.88f, 0.84f, 0.76f, 0.7f}};
     return e;
@@ -112,8 +112,8 @@ ParticleEffect restGlow() {
     e.speed = 0.3f;
     e.speedSpread = 0;
     e.gravity = {0, 0, 0};
-    e.startSize = 2.0f;
-    e.endSize = 2.4f;
+    e.startSize = 1.7f;
+    e.endSize = 2.0f;
     e.endAlpha = 0;
     e.colours = {{0.4f, 1, 0.45f, 0.4f}};
     return e;
