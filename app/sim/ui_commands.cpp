@@ -1,11 +1,12 @@
 // press, page, expect-shown, expect-hidden, expect-text, expect-colour,
-// expect-page, expect-param, expect-interactable, expect-scale: the UI and
-// the scene's objects as a script sees them, by object name.
+// expect-page, expect-param, expect-interactable, expect-scale, expect-look:
+// the UI and the scene's objects as a script sees them, by object name.
 #include <cmath>
 #include <cstdio>
 
 #include "app/sim/commands.h"
 #include "engine/animation/animator.h"
+#include "engine/render/render.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/paged_scroll.h"
 #include "engine/ui/ui_button.h"
@@ -169,6 +170,12 @@ void expectScale(Session& session, const ScriptLine& line) {
     }
 }
 
+// Which of its model's looks the object's mesh wears (a wolf's number).
+void expectLook(Session& session, const ScriptLine& line) {
+    const auto& mesh = partOf<engine::Mesh>(objectNamed(session, line.args[0]), "Mesh");
+    if (mesh.look != intArg(line, 1)) session.expectationFailed(line, line.args[1], std::to_string(mesh.look));
+}
+
 void checkParamArgs(const ScriptLine& line) {
     if (line.args[2] != "true" && line.args[2] != "false") intArg(line, 2);
 }
@@ -194,6 +201,8 @@ void addUiCommands(CommandTable& table) {
     table.add({"expect-interactable", 2, 2, "expect-interactable NAME yes|no", true, checkYesNo, expectInteractable});
     table.add({"expect-scale", 2, 2, "expect-scale NAME S", true, [](const ScriptLine& l) { numberArg(l, 1); },
                expectScale});
+    table.add({"expect-look", 2, 2, "expect-look NAME LOOK", true, [](const ScriptLine& l) { intArg(l, 1); },
+               expectLook});
 }
 
 }  // namespace sim

@@ -48,7 +48,10 @@ void showAll(std::initializer_list<const engine::ObjectRef*> objects, bool shown
 void SkinManager::PanelChange() {
     if (settingUp_) return;
     if (!Simple) return void(missing("paged scroll view \"Simple\""));
-    paneln = Simple->currentPage();
+    const std::int32_t page = Simple->currentPage();
+    if (page < 0 || page >= kWolves)
+        return void(missing("wolf for page " + std::to_string(page) + " (the wolves are pages 0 to 8)"));
+    paneln = page;
     world().log().write(std::to_string(paneln));
     if (!tintBackground()) return void(missing("image of \"ImageBG\""));
     skin = readSelectedWolf(world());
