@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "engine/ui/paged_scroll.h"
+#include "engine/ui/ui_text.h"
 
 namespace game {
 
@@ -100,9 +102,11 @@ private:
     bool showStat(const engine::ObjectRef& text, std::string_view prefix, std::int32_t wolf);
     bool showLevel(std::int32_t wolf);
     void resetChangeBools();
+    static void showAll(std::initializer_list<const engine::ObjectRef*> objects, bool shown);
 
     // The panels and the other components the buttons reach.
     bool openBuyPanel();
+    engine::UiText* findText(const char* name) const;
     bool setPanelBool(const engine::ObjectRef& panel, const char* field, const char* parameter, bool value);
     bool setWalletLine(const char* textName);
     bool setQuestion(const char* textName, std::string_view japanese, std::string_view english);

@@ -161,17 +161,20 @@ bool SkinManager::setPanelBool(const engine::ObjectRef& panel, const char* field
 }
 
 // The texts of the panels are found by name while their panel is shown.
+engine::UiText* SkinManager::findText(const char* name) const {
+    engine::SceneObject* object = world().find(name);
+    return object ? object->getComponent<engine::UiText>() : nullptr;
+}
+
 bool SkinManager::setWalletLine(const char* textName) {
-    engine::SceneObject* object = world().find(textName);
-    auto* text = object ? object->getComponent<engine::UiText>() : nullptr;
+    engine::UiText* text = findText(textName);
     if (!text) return missing("text \"" + std::string(textName) + "\"");
     text->text = walletLine(world().store().readInt(keys::Coins), deviceIsJapanese(world()));
     return true;
 }
 
 bool SkinManager::setQuestion(const char* textName, std::string_view japanese, std::string_view english) {
-    engine::SceneObject* object = world().find(textName);
-    auto* text = object ? object->getComponent<engine::UiText>() : nullptr;
+    engine::UiText* text = findText(textName);
     if (!text) return missing("text \"" + std::string(textName) + "\"");
     text->text = std::string(deviceIsJapanese(world()) ? japanese : english);
     return true;
@@ -179,8 +182,7 @@ bool SkinManager::setQuestion(const char* textName, std::string_view japanese, s
 
 // Guarded: a text it cannot find writes "RFE" and the operation goes on.
 void SkinManager::useJapaneseFont(const char* textName) {
-    engine::SceneObject* object = world().find(textName);
-    auto* text = object ? object->getComponent<engine::UiText>() : nullptr;
+    engine::UiText* text = findText(textName);
     if (!text) return world().log().write("RFE");
     text->font = std::string(engine::kBuiltInFont);
     text->fontSize = kJapaneseSize;

@@ -39,10 +39,6 @@ bool allSet(std::initializer_list<const engine::ObjectRef*> objects) {
     return true;
 }
 
-void showAll(std::initializer_list<const engine::ObjectRef*> objects, bool shown) {
-    for (const engine::ObjectRef* object : objects) (*object)->setShown(shown);
-}
-
 }  // namespace
 
 void SkinManager::PanelChange() {
@@ -142,6 +138,10 @@ bool SkinManager::showLevel(std::int32_t wolf) {
     if (!button) return false;
     button->interactable = level < kMaxLevel;
     return true;
+}
+
+void SkinManager::showAll(std::initializer_list<const engine::ObjectRef*> objects, bool shown) {
+    for (const engine::ObjectRef* object : objects) (*object)->setShown(shown);
 }
 
 bool SkinManager::missing(std::string_view what) {

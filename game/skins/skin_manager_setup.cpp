@@ -30,10 +30,6 @@ bool findAllInto(engine::World& world, std::initializer_list<std::pair<const cha
     return true;
 }
 
-void showAll(std::initializer_list<const engine::ObjectRef*> objects, bool shown) {
-    for (const engine::ObjectRef* object : objects) (*object)->setShown(shown);
-}
-
 }  // namespace
 
 void SkinManager::onSceneStart() {
