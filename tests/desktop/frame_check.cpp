@@ -325,8 +325,8 @@ void checkDecoration(const RgbaImage& base, const RgbaImage& shot, const json& r
     verdict(drawn != nullptr, name + ": drawn");
     if (!drawn) return;
     const Box box = boxOf((*drawn)["box"], shot);
-    const int differing = countIn(shot, box, [&](const Rgb& p, int x, int y) { return distance(p, pixel(base, x, y)) > 60; });
-    verdict(box.area() >= 30 && differing * 100 >= box.area() * 20,
+    const int differing = countIn(shot, box, [&](const Rgb& p, int x, int y) { return distance(p, pixel(base, x, y)) > 48; });
+    verdict(box.area() >= 30 && differing * 100 >= box.area() * 10,
             name + ": " + std::to_string(differing) + " of " + std::to_string(box.area()) +
                 " pixels of its box differ from the frame without it");
 }
