@@ -132,6 +132,10 @@ ordered_json frameReport(const engine::GlRenderer& renderer, engine::World& worl
                              {"colour", {p.colour.r, p.colour.g, p.colour.b, p.colour.a}}});
     }
     report["particles"] = particles;
+    ordered_json portraits = ordered_json::array();
+    for (const engine::DrawnPortrait& p : f.portraits)
+        portraits.push_back({{"name", p.objectName}, {"model", p.model}, {"box", boxJson(p.box)}});
+    report["portraits"] = portraits;
     return report;
 }
 

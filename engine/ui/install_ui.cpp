@@ -6,6 +6,7 @@
 #include "engine/ui/touch_stick.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_model.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 
@@ -28,7 +29,16 @@ void registerUiParts(ComponentRegistry& registry) {
         .field("verticalAlign", &UiText::verticalAlign)
         .field("wrap", &UiText::wrap)
         .field("fit", &UiText::fit)
-        .field("maxFontSize", &UiText::maxFontSize);
+        .field("maxFontSize", &UiText::maxFontSize)
+        .field("outline", &UiText::outline)
+        .field("outlineColour", &UiText::outlineColour);
+    registry.add<UiModel>("UiModel")
+        .field("model", &UiModel::model)
+        .field("look", &UiModel::look)
+        .field("clip", &UiModel::clip)
+        .field("clipSeconds", &UiModel::clipSeconds)
+        .field("turnSpeed", &UiModel::turnSpeed)
+        .field("startAngle", &UiModel::startAngle);
     registry.add<UiImage>("UiImage")
         .field("colour", &UiImage::colour)
         .field("shape", &UiImage::shape)

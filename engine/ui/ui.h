@@ -1,7 +1,7 @@
 // The UI: canvases, rects, texts, images, buttons, paged scroll views and
 // the on-screen stick, as parts content places like any component (each
 // part in its own header: canvas.h, ui_rect.h, ui_text.h, ui_image.h,
-// ui_button.h, paged_scroll.h, touch_stick.h). The UI keeps its state
+// ui_model.h, ui_button.h, paged_scroll.h, touch_stick.h). The UI keeps its state
 // headless; a renderer draws it from uiDrawOrder. This header is the
 // module's set-up and its whole-tree queries: draw order and touches.
 #pragma once

@@ -33,6 +33,10 @@ public:
     // button alike in every language; `fontSize` stays the smallest.
     bool fit = false;
     std::int32_t maxFontSize = 0;
+    // A dark rim round every glyph, `outline` canvas units wide (0: none),
+    // so numbers over a bright sky or ground still read.
+    float outline = 0;
+    Colour outlineColour{0.08f, 0.08f, 0.1f, 0.9f};
 
     bool usesBuiltInFont() const { return font == kBuiltInFont; }
 };

@@ -3,6 +3,7 @@
 #include "game/stage/camera_work2.h"
 #include "game/stage/play_texts.h"
 #include "game/stage/stage_manager.h"
+#include "game/stage/stage_number_text.h"
 #include "game/stage/stage_text.h"
 #include "game/stage/test_contoller.h"
 
@@ -29,6 +30,7 @@ void registerStageScreen(engine::ComponentRegistry& registry) {
         .field("S1T", &StageText::S1T)
         .field("S2T", &StageText::S2T)
         .field("S3T", &StageText::S3T);
+    registry.add<StageNumberText>("StageNumberText").field("StageT", &StageNumberText::StageT);
 }
 
 }  // namespace

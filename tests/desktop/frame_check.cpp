@@ -25,6 +25,11 @@
 //     each named object is drawn in the shot (as a model or a plain shape)
 //     and a good part of its box there differs from the base frame, which
 //     lacks it; a name with a leading - is not drawn at all.
+//   pawdo-frame-check text SHOT.png REPORT.json NAME TEXT
+//     the named text reads TEXT and leaves glyphs of its colour;
+//   pawdo-frame-check portrait SHOT.png REPORT.json NAME...
+//     each named UI model view drew its model: a good part of its box
+//     stands out from the panel behind it, in more than one shade.
 // Prints what it found; exits 1 when a check fails, 2 on bad arguments.
 #include <algorithm>
 #include <cmath>
@@ -342,6 +347,44 @@ int checkDecorations(const std::vector<std::string>& args) {
             checkDecoration(base, shot, report, args[i]);
         }
     }
+int checkText(const std::vector<std::string>& args) {
+    const RgbaImage image = desktop::readPng(args[0]);
+    const json report = readJson(args[1]);
+    const json* text = findNamed(report["texts"], args[2]);
+    const std::string shown = text ? (*text)["text"].get<std::string>() : std::string("(not drawn)");
+    verdict(shown == args[3], args[2] + ": reads \"" + shown + "\", wanted \"" + args[3] + "\"");
+    checkGlyphs(image, report, args[2]);
+    return failures == 0 ? 0 : 1;
+}
+
+// The panel behind a portrait shows at its box's corners, which a model
+// standing in the middle leaves free.
+void checkPortrait(const RgbaImage& image, const json& report, const std::string& name) {
+    const json* portrait = findNamed(report["portraits"], name);
+    verdict(portrait != nullptr, name + ": a model is drawn in its box");
+    if (!portrait) return;
+    const Box box = boxOf((*portrait)["box"], image);
+    const Rgb behind = pixel(image, box.x0 + 2, box.y0 + 2);
+    Rgb darkest{255, 255, 255}, lightest{0, 0, 0};
+    const int model = countIn(image, box, [&](const Rgb& p, int, int) {
+        if (distance(p, behind) <= 60) return false;
+        const int sum = p.r + p.g + p.b;
+        if (sum < darkest.r + darkest.g + darkest.b) darkest = p;
+        if (sum > lightest.r + lightest.g + lightest.b) lightest = p;
+        return true;
+    });
+    verdict(box.area() > 400 && model * 100 >= box.area() * 8,
+            name + ": " + std::to_string(model) + " of " + std::to_string(box.area()) +
+                " pixels of its box stand out from the panel behind");
+    verdict(model > 0 && distance(darkest, lightest) >= 60,
+            name + ": the model is shaded (its darkest and lightest pixels differ by " +
+                std::to_string(model > 0 ? distance(darkest, lightest) : 0) + ")");
+}
+
+int checkPortraits(const std::vector<std::string>& args) {
+    const RgbaImage image = desktop::readPng(args[0]);
+    const json report = readJson(args[1]);
+    for (std::size_t i = 2; i < args.size(); ++i) checkPortrait(image, report, args[i]);
     return failures == 0 ? 0 : 1;
 }
 
@@ -359,6 +402,8 @@ int main(int argc, char** argv) {
         if (args.size() == 4 && args[0] == "particles") return checkParticles({args.begin() + 1, args.end()});
         if (args.size() >= 6 && args[0] == "sizes-alike") return checkSizesAlike({args.begin() + 1, args.end()});
         if (args.size() >= 6 && args[0] == "decorations") return checkDecorations({args.begin() + 1, args.end()});
+        if (args.size() == 5 && args[0] == "text") return checkText({args.begin() + 1, args.end()});
+        if (args.size() >= 4 && args[0] == "portrait") return checkPortraits({args.begin() + 1, args.end()});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pawdo-frame-check: %s\n", e.what());
         return 1;
@@ -371,6 +416,8 @@ int main(int argc, char** argv) {
                  "       pawdo-frame-check coin-counter SHOT.png REPORT.json COUNT\n"
                  "       pawdo-frame-check particles SHOT.png REPORT.json MIN\n"
                  "       pawdo-frame-check sizes-alike FIRST.png FIRST.json SECOND.png SECOND.json NAME...\n"
-                 "       pawdo-frame-check decorations BASE.png BASE.json SHOT.png SHOT.json [-]NAME...\n");
+                 "       pawdo-frame-check decorations BASE.png BASE.json SHOT.png SHOT.json [-]NAME...\n"
+                 "       pawdo-frame-check text SHOT.png REPORT.json NAME TEXT\n"
+                 "       pawdo-frame-check portrait SHOT.png REPORT.json NAME...\n");
     return 2;
 }

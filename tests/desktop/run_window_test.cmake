@@ -14,6 +14,8 @@
 #   MODE=decorations SCRIPTS=base,shot,...; DECORATIONS=every decoration's name;
 #                  SHOWN_<shot>=the ones that shot must draw, the others it must not
 #                  (the base draws none)
+#   MODE=text      SCRIPTS=one script; TEXT_NAME=a text, TEXT=what it must read
+#   MODE=portrait  SCRIPTS=one script; PORTRAITS=UI model views that must show their model
 # Screenshots and frame reports stay in OUT_DIR for people to look at.
 if(NOT XVFB_RUN)
   message(FATAL_ERROR "xvfb-run is missing: install xvfb and xauth (scripts/setup.sh does)")
@@ -24,6 +26,7 @@ string(REPLACE "," ";" TEXTS "${TEXTS}")
 string(REPLACE "," ";" BACKDROPS "${BACKDROPS}")
 string(REPLACE "," ";" ALIKE "${ALIKE}")
 string(REPLACE "," ";" DECORATIONS "${DECORATIONS}")
+string(REPLACE "," ";" PORTRAITS "${PORTRAITS}")
 set(shots "")
 foreach(script ${SCRIPTS})
   get_filename_component(name ${script} NAME_WE)
@@ -84,6 +87,10 @@ elseif(MODE STREQUAL "decorations")
       set(result ${one})
     endif()
   endwhile()
+elseif(MODE STREQUAL "text")
+  execute_process(COMMAND ${CHECK} text ${shots} ${TEXT_NAME} "${TEXT}" RESULT_VARIABLE result)
+elseif(MODE STREQUAL "portrait")
+  execute_process(COMMAND ${CHECK} portrait ${shots} ${PORTRAITS} RESULT_VARIABLE result)
 elseif(MODE STREQUAL "glyphs")
   set(result 0)
   while(shots)

@@ -1,7 +1,7 @@
 // What a drawn frame showed, for checks of screenshots and for benchmarks:
 // the camera it was seen from (and how its pixels map to the world), the
-// sky's bands, where each model stood, each text's box and ink, and what
-// the frame cost.
+// sky's bands, where each model stood, each text's box and ink, each
+// portrait's box, and what the frame cost.
 #pragma once
 
 #include <cstddef>
@@ -83,6 +83,13 @@ struct DrawnParticle {
     Colour colour;
 };
 
+// A model drawn into a UI box (a UiModel portrait).
+struct DrawnPortrait {
+    std::string objectName;
+    std::string model;
+    PixelBox box;
+};
+
 struct FrameFacts {
     Vec2 windowSize{0, 0};
     CameraView camera;
@@ -90,6 +97,7 @@ struct FrameFacts {
     std::vector<PlacedModel> models;
     std::vector<DrawnText> texts;
     std::vector<DrawnParticle> particles;
+    std::vector<DrawnPortrait> portraits;
     int drawCalls = 0;
     int meshCount = 0;
     std::size_t sceneVertices = 0;

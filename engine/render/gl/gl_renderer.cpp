@@ -3,6 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/gl/internal/camera_view.h"
 #include "engine/render/gl/internal/font_library.h"
@@ -11,6 +12,7 @@
 #include "engine/render/gl/internal/gl_stream.h"
 #include "engine/render/gl/internal/particle_drawer.h"
 #include "engine/render/gl/internal/glyph_atlas.h"
+#include "engine/render/gl/internal/portraits.h"
 #include "engine/render/gl/internal/primitives.h"
 #include "engine/render/gl/internal/scene_gather.h"
 #include "engine/render/gl/internal/service_overlays.h"
@@ -19,6 +21,7 @@
 #include "engine/render/gl/internal/ui_batch.h"
 #include "engine/render/gl/internal/ui_painter.h"
 #include "engine/render/particles.h"
+#include "engine/ui/ui_model.h"
 #include "engine/world/world.h"
 
 namespace engine {
@@ -69,6 +72,7 @@ struct GlRenderer::Gpu {
     std::unique_ptr<GlStream> particleStream = makeSceneStream();
     std::unique_ptr<GlStream> shadowStream = makeShadowStream();
     std::unique_ptr<GlStream> uiStream = makeUiStream();
+    std::unique_ptr<GlStream> portraitStream = makeSceneStream();
     GLuint emptyVertexArray = 0;
 
     Gpu() { glGenVertexArrays(1, &emptyVertexArray); }
@@ -82,6 +86,7 @@ struct GlRenderer::Scene {
     SceneGatherer gatherer{primitives};
     SceneFrame frame;
     SceneBatch particles;
+    Portraits portraits{primitives};
 };
 
 struct GlRenderer::Ui {
@@ -174,14 +179,8 @@ void GlRenderer::drawSky(const CameraView& view, const SkyBands& bands) {
     ++facts_.drawCalls;
 }
 
-void GlRenderer::drawScene(World& world, const CameraView& view, const SkyLook& look) {
-    SceneFrame& frame = scene_->frame;
-    scene_->gatherer.gather(world, frame);
-    facts_.models = frame.models;
-    facts_.meshCount = frame.meshCount;
-    facts_.sceneVertices = frame.opaque.size() + frame.transparent.size();
-    const RenderSettings& settings = world.renderSettings();
-
+// Portraits use the scene program too, with their own camera and no fog.
+void GlRenderer::useSceneProgram(const CameraView& view, const SkyLook& look, const RenderSettings& settings, bool fog) {
     const GlProgram& p = gpu_->sceneProgram;
     p.use();
     setMat4(p, "u_viewProjection", view.viewProjection);
@@ -192,7 +191,18 @@ void GlRenderer::drawScene(World& world, const CameraView& view, const SkyLook& 
     setVec3(p, "u_cameraPosition", view.position);
     setVec3(p, "u_fogColour", rgb(settings.fogColour));
     glUniform2f(p.uniform("u_fogRange"), settings_.fogStart, settings_.fogEnd);
-    glUniform1f(p.uniform("u_fogOn"), settings.fog ? 1.0f : 0.0f);
+    glUniform1f(p.uniform("u_fogOn"), fog ? 1.0f : 0.0f);
+}
+
+void GlRenderer::drawScene(World& world, const CameraView& view, const SkyLook& look) {
+    SceneFrame& frame = scene_->frame;
+    scene_->gatherer.gather(world, frame);
+    facts_.models = frame.models;
+    facts_.meshCount = frame.meshCount;
+    facts_.sceneVertices = frame.opaque.size() + frame.transparent.size();
+    const RenderSettings& settings = world.renderSettings();
+    useSceneProgram(view, look, settings, settings.fog);
+    const GlProgram& p = gpu_->sceneProgram;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -263,6 +273,20 @@ void GlRenderer::drawUi(World& world, Vec2 size) {
         paintUi(world, size);
         ui_->atlas.resetFilledUp();
     }
+    const std::vector<UiVertex>& vertices = ui_->batch.vertices();
+    facts_.uiVertices = vertices.size();
+    std::size_t drawn = 0;
+    for (const PortraitRequest& portrait : ui_->painter.portraits()) {
+        drawUiVertices(size, drawn, portrait.uiVerticesBefore - drawn);
+        drawn = portrait.uiVerticesBefore;
+        drawPortrait(world, portrait, size);
+    }
+    drawUiVertices(size, drawn, vertices.size() - drawn);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::drawUiVertices(Vec2 size, std::size_t first, std::size_t count) {
+    if (count == 0) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -273,9 +297,45 @@ void GlRenderer::drawUi(World& world, Vec2 size) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, ui_->atlas.texture());
     glUniform1i(p.uniform("u_atlas"), 0);
-    facts_.uiVertices = ui_->batch.vertices().size();
-    facts_.drawCalls += gpu_->uiStream->draw(ui_->batch.vertices());
+    facts_.drawCalls += gpu_->uiStream->draw(ui_->batch.vertices(), first, count);
+}
+
+// A model in a UI box: its own viewport and a depth clear inside the box
+// only, lit like the scene, so the UI painted after it lies on top.
+void GlRenderer::drawPortrait(World& world, const PortraitRequest& request, Vec2 size) {
+    PixelBox scissorBox = request.box;
+    if (request.clip) {
+        scissorBox.min = glm::max(scissorBox.min, request.clip->min);
+        scissorBox.max = glm::min(scissorBox.max, request.clip->max);
+    }
+    const PortraitViewport viewport = glViewportOf(request.box, size);
+    const PortraitViewport scissor = glViewportOf(scissorBox, size);
+    if (viewport.empty() || scissor.empty()) return;
+    Portraits& portraits = scene_->portraits;
+    if (!portraits.build(world, request, {request.box.size().x, request.box.size().y})) return;
+    facts_.portraits.push_back({request.part->object().name(), request.part->model, request.box});
+    // The viewport is the whole box even where the window cuts it, so the model keeps its place.
+    glViewport(static_cast<GLint>(std::floor(request.box.min.x)),
+               static_cast<GLint>(std::floor(size.y - request.box.max.y)),
+               static_cast<GLsizei>(std::ceil(request.box.size().x)), static_cast<GLsizei>(std::ceil(request.box.size().y)));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    useSceneProgram(portraits.view(), skyLookFor(world.renderSettings().skybox), world.renderSettings(), false);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    facts_.drawCalls += gpu_->portraitStream->draw(portraits.opaque());
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    facts_.drawCalls += gpu_->portraitStream->draw(portraits.transparent());
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // lit and fogged scene batches (shapes and the models of the world's model
 // registry), blob shadows, the world's particles, then the UI, the scene
 // fade and the stand-ins for platform screens (advert, review dialog) in
-// one UI batch. A frame costs a handful of draw calls whatever the stage
+// one UI batch, broken only where a portrait (a model in a UI box) is
+// drawn into it. A frame costs a handful of draw calls whatever the stage
 // holds. The desktop build owns one renderer for its window and plugs it
 // into each world's render hook. Only the desktop game links it: headless
 // programs never need GL.
@@ -22,6 +23,8 @@
 namespace engine {
 
 class World;
+struct PortraitRequest;
+struct RenderSettings;
 struct SkyLook;
 
 // A shader that does not build, or a context that cannot do what the renderer needs.
@@ -93,8 +96,11 @@ private:
     void drawSky(const CameraView& view, const SkyBands& bands);
     void drawScene(World& world, const CameraView& view, const SkyLook& look);
     void drawParticles(World& world, const CameraView& view);
+    void useSceneProgram(const CameraView& view, const SkyLook& look, const RenderSettings& settings, bool fog);
     void drawUi(World& world, Vec2 size);
     void paintUi(World& world, Vec2 size);
+    void drawUiVertices(Vec2 size, std::size_t first, std::size_t count);
+    void drawPortrait(World& world, const PortraitRequest& request, Vec2 size);
 
     RendererSettings settings_;
     std::unique_ptr<Gpu> gpu_;      // shader programs and vertex streams

@@ -1,12 +1,14 @@
 #include "engine/render/gl/internal/ui_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/ui/paged_scroll.h"
 #include "engine/ui/touch_stick.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_model.h"
 #include "engine/ui/ui_text.h"
 #include "engine/world/world.h"
 
@@ -56,6 +58,7 @@ void UiPainter::begin(Vec2 windowSize) {
     windowSize_ = glm::max(windowSize, Vec2(1, 1));
     view_ = fitCanvas(windowSize_);
     batch_->setClip(std::nullopt);
+    portraits_.clear();
 }
 
 PixelBox UiPainter::toPixels(const UiBox& b) const {
@@ -90,6 +93,10 @@ void UiPainter::paintObject(World& world, SceneObject& object, Frame frame, std:
         paintImage(*image, box, frame, tint);
     if (const UiText* text = object.getComponent<UiText>(); text && text->isEnabled())
         paintText(world, *text, box, frame, drawnTexts);
+    // A model is drawn solid, so a panel fading in shows it from half way.
+    if (const UiModel* model = object.getComponent<UiModel>(); model && model->isEnabled() && frame.alpha >= 0.5f)
+        portraits_.push_back({model, toPixels(box), frame.clip ? std::optional<PixelBox>(toPixels(*frame.clip)) : std::nullopt,
+                              batch_->vertices().size()});
     // A scene's stick shows while a finger holds it; at rest the scene's own hints show where it is.
     if (const UiTouchStick* stick = object.getComponent<UiTouchStick>(); stick && stick->isEnabled() && stick->isHeld()) {
         const Vec2 base = frame.apply(stick->basePoint());
@@ -123,7 +130,8 @@ void UiPainter::paintText(World& world, const UiText& text, const UiBox& b, cons
     const PixelBox pixels = toPixels(b);
     const float pixelsPerUnit = view_.scale * frame.scale;
     const float size = text.fit ? fittedSize(text, face, pixels, pixelsPerUnit) : static_cast<float>(text.fontSize);
-    const TextStyle style{size, faded(text.colour, frame.alpha), text.align, text.verticalAlign, face, text.wrap};
+    const TextStyle style{size, faded(text.colour, frame.alpha), text.align, text.verticalAlign, face, text.wrap,
+                          text.outline * pixelsPerUnit, faded(text.outlineColour, frame.alpha)};
     const PixelBox ink = layText(text.text, pixels, style, pixelsPerUnit, frame.poseScale);
     if (drawnTexts) drawnTexts->push_back({text.object().name(), text.text, pixels, ink, style.colour});
 }
@@ -167,15 +175,30 @@ PixelBox UiPainter::layText(std::string_view content, const PixelBox& box, const
     request.wrap = style.wrap;
     request.box = box;
     if (!layout_.lay(request, laid_)) return {};
-    // Light text gets a soft drop shadow so it reads on bright skies and panels.
-    if (isLight(style.colour)) {
-        const float drop = std::max(1.0f, request.lineHeight * 0.045f);
-        const Colour shadow{0.0f, 0.0f, 0.0f, 0.38f * style.colour.a};
-        for (const LaidGlyph& g : laid_.glyphs)
-            batch_->glyph({g.quad.min + Vec2(0, drop), g.quad.max + Vec2(0, drop)}, g.uvMin, g.uvMax, shadow);
-    }
+    if (style.outline > 0) paintOutline(style);
+    else if (isLight(style.colour)) paintDropShadow(style, request.lineHeight);
     for (const LaidGlyph& g : laid_.glyphs) batch_->glyph(g.quad, g.uvMin, g.uvMax, style.colour);
     return laid_.ink;
+}
+
+// The glyphs again in the outline colour, moved round a circle of the
+// outline's width and drawn under the text: a rim on every side.
+void UiPainter::paintOutline(const TextStyle& style) {
+    constexpr int kSteps = 12;
+    for (int i = 0; i < kSteps; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kSteps;
+        const Vec2 shift = Vec2(std::cos(angle), std::sin(angle)) * style.outline;
+        for (const LaidGlyph& g : laid_.glyphs)
+            batch_->glyph({g.quad.min + shift, g.quad.max + shift}, g.uvMin, g.uvMax, style.outlineColour);
+    }
+}
+
+// Light text gets a soft drop shadow so it reads on bright skies and panels.
+void UiPainter::paintDropShadow(const TextStyle& style, float lineHeight) {
+    const float drop = std::max(1.0f, lineHeight * 0.045f);
+    const Colour shadow{0.0f, 0.0f, 0.0f, 0.38f * style.colour.a};
+    for (const LaidGlyph& g : laid_.glyphs)
+        batch_->glyph({g.quad.min + Vec2(0, drop), g.quad.max + Vec2(0, drop)}, g.uvMin, g.uvMax, shadow);
 }
 
 void UiPainter::paintStick(const StickDrawing& stick, float alpha) {

@@ -33,6 +33,11 @@ public:
     int draw(const std::vector<Vertex>& vertices) {
         return drawRaw(vertices.data(), vertices.size() * sizeof(Vertex), vertices.size());
     }
+    // The same for `count` vertices from `first` on.
+    template <class Vertex>
+    int draw(const std::vector<Vertex>& vertices, std::size_t first, std::size_t count) {
+        return drawRaw(vertices.data() + first, count * sizeof(Vertex), count);
+    }
 
 private:
     int drawRaw(const void* data, std::size_t bytes, std::size_t count);

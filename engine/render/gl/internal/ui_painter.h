@@ -3,7 +3,8 @@
 // it and its parents (offset, scale about the pivot, alpha), the pressed
 // look of buttons and the clip of paged scroll views. Images are solid
 // boxes, rounded panels, rings and discs; texts are laid out with the
-// fonts; on-screen sticks are a base ring and a knob. Overlays (the scene
+// fonts; on-screen sticks are a base ring and a knob; model views are
+// recorded as portraits for the renderer to draw between the vertices. Overlays (the scene
 // fade, the advert, the review dialog) paint through the same calls.
 #pragma once
 
@@ -17,6 +18,7 @@
 
 #include "engine/render/gl/frame_facts.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "engine/render/gl/internal/portraits.h"
 #include "engine/render/gl/internal/text_layout.h"
 #include "engine/render/gl/internal/ui_batch.h"
 #include "engine/ui/canvas.h"
@@ -37,6 +39,8 @@ struct TextStyle {
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     FontFace face = FontFace::Latin;
     bool wrap = true;
+    float outline = 0;  // window pixels round each glyph, 0: none
+    Colour outlineColour{0, 0, 0, 1};
 };
 
 class UiPainter {
@@ -58,6 +62,9 @@ public:
     PixelBox text(std::string_view text, const UiBox& box, const TextStyle& style);
     // The whole window, bars included.
     void cover(const Colour& colour);
+
+    // The models of UiModel parts painted this frame, in painting order.
+    const std::vector<PortraitRequest>& portraits() const { return portraits_; }
 
     // True when the glyph atlas filled up during this frame's painting.
     bool needsRepaint() const { return atlas_->filledUp(); }
@@ -85,6 +92,8 @@ private:
     void useClip(const Frame& frame);
     PixelBox layText(std::string_view text, const PixelBox& box, const TextStyle& style, float pixelsPerUnit,
                      float poseScale = 1);
+    void paintOutline(const TextStyle& style);
+    void paintDropShadow(const TextStyle& style, float lineHeight);
 
     GlyphAtlas* atlas_;
     TextLayout layout_;
@@ -102,6 +111,7 @@ private:
         float size;
     };
     std::unordered_map<const UiText*, FitMemo> fitted_;
+    std::vector<PortraitRequest> portraits_;
 };
 
 }  // namespace engine
