@@ -347,6 +347,9 @@ int checkDecorations(const std::vector<std::string>& args) {
             checkDecoration(base, shot, report, args[i]);
         }
     }
+    return failures == 0 ? 0 : 1;
+}
+
 int checkText(const std::vector<std::string>& args) {
     const RgbaImage image = desktop::readPng(args[0]);
     const json report = readJson(args[1]);
