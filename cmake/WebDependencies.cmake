@@ -34,3 +34,15 @@ target_link_libraries(pawdo_bullet INTERFACE "${PAWDO_WEB_DEPS}/lib/libBulletDyn
 # WebGL 2 is GL ES 3.0: the renderer's calls and shaders run on it as they are.
 add_library(pawdo_web_gles INTERFACE IMPORTED)
 target_link_options(pawdo_web_gles INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+
+# SDL2 and SDL2_ttf as their own CMake files give them (not emscripten's
+# SDL2 port, whose files sit in its sysroot and would download it); SDL2_ttf's
+# static build names its target SDL2_ttf-static only.
+set(SDL2_DIR "${PAWDO_WEB_DEPS}/lib/cmake/SDL2" CACHE PATH "SDL2 built for the web" FORCE)
+set(SDL2_ttf_DIR "${PAWDO_WEB_DEPS}/lib/cmake/SDL2_ttf" CACHE PATH "SDL2_ttf built for the web" FORCE)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+if(NOT TARGET SDL2_ttf::SDL2_ttf)
+  add_library(SDL2_ttf::SDL2_ttf INTERFACE IMPORTED)
+  target_link_libraries(SDL2_ttf::SDL2_ttf INTERFACE SDL2_ttf::SDL2_ttf-static)
+endif()

@@ -17,10 +17,14 @@ namespace {
 
 void frame() { web::game().frame(); }
 
+EM_JS(void, pawdo_show_failure, (const char* why), {
+    if (Module.pawdoFailed) Module.pawdoFailed(UTF8ToString(why));
+});
+
 // The page shows the reason instead of the game.
 int cannotStart(const char* what) {
     std::fprintf(stderr, "pawdo: %s\n", what);
-    EM_ASM({ if (Module.pawdoFailed) Module.pawdoFailed(UTF8ToString($0)); }, what);
+    pawdo_show_failure(what);
     return 4;
 }
 

@@ -1,6 +1,7 @@
 #include "app/web/web_game.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include "app/web/browser.h"
 #include "game/core/scene_names.h"
 #include "game/game_world.h"
+
+extern "C" void pawdo_sdl_audio_needs();  // sdl_audio_needs.js
 
 namespace web {
 
@@ -103,6 +106,7 @@ void WebGame::frame() {
 
 void WebGame::firstTouch() {
     if (audio_) return;
+    pawdo_sdl_audio_needs();
     std::string problem;
     audio_ = desktop::SdlAudioDevice::open(problem);
     if (!audio_) {

@@ -40,7 +40,7 @@ cmake_build() {
 }
 
 build_sdl2() {
-  cmake_build sdl2 "$(source_dir SDL2)" \
+  cmake_build sdl2 "$(source_dir SDL2)" -C "$PWD/scripts/web/sdl2-checks.cmake" \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF \
     -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
     -DSDL_HIDAPI=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_RENDER=OFF \

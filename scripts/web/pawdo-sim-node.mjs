@@ -12,7 +12,7 @@ const split = args.indexOf('--');
 const program = path.resolve(split > 0 ? args[0] : path.join(here, '../../build/web/app/pawdo-sim.js'));
 const programArgs = split >= 0 ? args.slice(split + 1) : args;
 
-const recastFile = path.join(path.dirname(program), 'recast-navigation.wasm-compat.js');
+const recastFile = path.join(here, '../../build/web-deps/npm/node_modules/@recast-navigation/wasm/dist/recast-navigation.wasm-compat.js');
 const { default: Recast } = await import(pathToFileURL(recastFile).href);
 globalThis.pawdoRecast = await Recast();
 

@@ -6,7 +6,7 @@
 // Meshes live here under a number the C++ side keeps.
 mergeInto(LibraryManager.library, {
   $PawdoNav: {
-    meshes: new Map(),
+    meshes: {},  // by number
     next: 1,
     kSnapReach: [3, 6, 3],  // how far from the mesh a path's ends may be
     kMaxSearchNodes: 4096,
@@ -202,16 +202,16 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
     var id = PawdoNav.next++;
-    PawdoNav.meshes.set(id, built);
+    PawdoNav.meshes[id] = built;
     return id;
   },
 
   pawdo_nav_polygons__deps: ['$PawdoNav'],
-  pawdo_nav_polygons: function (id) { return PawdoNav.meshes.get(id).polygons; },
+  pawdo_nav_polygons: function (id) { return PawdoNav.meshes[id].polygons; },
 
   pawdo_nav_nearest__deps: ['$PawdoNav'],
   pawdo_nav_nearest: function (id, point, onMesh) {
-    var m = PawdoNav.meshes.get(id);
+    var m = PawdoNav.meshes[id];
     var at = point >> 2;
     var found = PawdoNav.snap(m, [HEAPF32[at], HEAPF32[at + 1], HEAPF32[at + 2]]);
     if (!found[0]) return 0;
@@ -221,7 +221,7 @@ mergeInto(LibraryManager.library, {
 
   pawdo_nav_find_path__deps: ['$PawdoNav'],
   pawdo_nav_find_path: function (id, from, to, corners, maxCorners, partial) {
-    var m = PawdoNav.meshes.get(id);
+    var m = PawdoNav.meshes[id];
     var f = from >> 2, t = to >> 2;
     HEAP32[partial >> 2] = 0;
     var way = PawdoNav.path(m, [HEAPF32[f], HEAPF32[f + 1], HEAPF32[f + 2]], [HEAPF32[t], HEAPF32[t + 1], HEAPF32[t + 2]]);
@@ -243,9 +243,9 @@ mergeInto(LibraryManager.library, {
 
   pawdo_nav_free__deps: ['$PawdoNav'],
   pawdo_nav_free: function (id) {
-    var m = PawdoNav.meshes.get(id);
+    var m = PawdoNav.meshes[id];
     if (!m) return;
-    PawdoNav.meshes.delete(id);
+    delete PawdoNav.meshes[id];
     var R = PawdoNav.recast();
     m.query.destroy();
     m.navMesh.destroy();

@@ -1,0 +1,193 @@
+// The browser test: the web build played in headless chromium as a player
+// on a phone would. It opens the page, taps PLAY, steers the wolf with a
+// touch drag, checks a screenshot of the stage (sky, ground and the wolf,
+// with pawdo-frame-check), lets the autopilot clear stage 0 through the test
+// hook, reloads the page and checks that the save kept "Now" at 1.
+//   node browser_test.mjs SITE_DIR FRAME_CHECK [--measure]
+// --measure also times the largest stage's frames and prints the figures.
+// Exits 1 with the reason when a check fails.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
+
+import { serve } from './static_server.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const require = createRequire(path.join(here, '../../build/web-deps/npm/package.json'));
+const { chromium } = require('playwright-core');
+
+const [siteDir, frameCheck] = process.argv.slice(2);
+const measuring = process.argv.includes('--measure');
+if (!siteDir || !frameCheck) {
+  console.error('usage: node browser_test.mjs SITE_DIR FRAME_CHECK [--measure]');
+  process.exit(2);
+}
+
+// The chromium on PATH, headless, with WebGL 2 on SwiftShader; a new empty
+// profile, so the saves start empty and stay across the reload.
+function chromiumPath() {
+  for (const dir of (process.env.PATH || '').split(':')) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const file = path.join(dir, name);
+      if (fs.existsSync(file)) return file;
+    }
+  }
+  throw new Error('no chromium on PATH (scripts/setup.sh --web installs it)');
+}
+
+async function openBrowser(profile) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(),
+    headless: true,
+    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+    locale: 'en-US',
+  });
+}
+
+const hooks = {
+  scene: (page) => page.evaluate(() => Module.ccall('pawdo_test_scene', 'string', [], [])),
+  saveInt: (page, key) => page.evaluate((k) => Module.ccall('pawdo_test_save_int', 'number', ['string'], [k]), key),
+  button: (page, name) => page.evaluate((n) => {
+    const out = Module._malloc(8);
+    const found = Module.ccall('pawdo_test_button', 'number', ['string', 'number'], [n, out]);
+    const point = found ? { x: Module.HEAPF32[out >> 2], y: Module.HEAPF32[(out >> 2) + 1] } : null;
+    Module._free(out);
+    return point;
+  }, name),
+  pause: (page, on) => page.evaluate((p) => Module.ccall('pawdo_test_pause', null, ['number'], [p ? 1 : 0]), on),
+  frameReport: (page) => page.evaluate(() => Module.ccall('pawdo_test_frame_report', 'string', [], [])),
+  autopilot: (page, steps) => page.evaluate((s) => Module.ccall('pawdo_test_autopilot', 'string', ['number'], [s]), steps),
+  startStage: (page, stage) => page.evaluate((s) => Module.ccall('pawdo_test_start_stage', null, ['number'], [s]), stage),
+  holdStick: (page, x, y) => page.evaluate(([a, b]) => Module.ccall('pawdo_test_hold_stick', null, ['number', 'number'], [a, b]), [x, y]),
+  tickTimes: (page) => page.evaluate(() => {
+    const out = Module._malloc(32);
+    Module.ccall('pawdo_test_tick_times', null, ['number', 'number'], [out, 1]);
+    const values = Array.from(Module.HEAPF64.subarray(out >> 3, (out >> 3) + 4));
+    Module._free(out);
+    return { frames: values[0], median: values[1], p99: values[2], worst: values[3] };
+  }),
+};
+
+async function openGame(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.pawdoFirstFrameMs, null, { timeout: 120000 });
+  return page.evaluate(() => Module.pawdoFirstFrameMs);
+}
+
+async function waitForScene(page, name, timeoutMs) {
+  const until = Date.now() + timeoutMs;
+  while ((await hooks.scene(page)) !== name) {
+    assert.ok(Date.now() < until, `the scene "${name}" did not start (still "${await hooks.scene(page)}")`);
+    await page.waitForTimeout(100);
+  }
+}
+
+async function tapButton(page, name) {
+  const point = await hooks.button(page, name);
+  assert.ok(point, `no button "${name}" on the screen`);
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+// A finger down in the lower part of the screen, dragged up: the on-screen
+// stick pushed forward, held for `ms`, then let go. Sent as the browser's
+// own touch events, as a phone sends them.
+async function dragStickForward(page, ms) {
+  const cdp = await page.context().newCDPSession(page);
+  const at = (x, y) => [{ x, y, id: 1 }];
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  await touch('touchStart', at(180, 520));
+  for (let step = 1; step <= 5; ++step) await touch('touchMove', at(180, 520 - step * 12));
+  await page.waitForTimeout(ms);
+  await touch('touchEnd', []);
+  await cdp.detach();
+}
+
+// The stage as the last frame drew it: the screenshot and the frame report
+// checked by the desktop tests' pawdo-frame-check.
+async function checkStageFrame(page, work) {
+  await hooks.pause(page, true);
+  await page.waitForTimeout(200);  // the paused frame is on the canvas
+  const report = await hooks.frameReport(page);
+  const shot = path.join(work, 'stage0.png');
+  await page.locator('#canvas').screenshot({ path: shot, scale: 'device' });
+  fs.writeFileSync(path.join(work, 'stage0.json'), report);
+  await hooks.pause(page, false);
+  try {
+    console.log(execFileSync(frameCheck, ['stage', shot, path.join(work, 'stage0.json')], { encoding: 'utf8' }).trim());
+  } catch (e) {
+    throw new Error(`the stage frame is not right (kept in ${work}):\n${e.stdout}${e.stderr}`);
+  }
+}
+
+async function savesStored(page) {
+  await page.waitForFunction(() => !pawdoSaves.running && !pawdoSaves.again, null, { timeout: 10000 });
+}
+
+async function measureLargestStage(page) {
+  await hooks.startStage(page, 29);
+  await page.waitForTimeout(1500);
+  await hooks.holdStick(page, 0, 1);
+  await hooks.tickTimes(page);  // from here on
+  const rafStart = await page.evaluate(() => new Promise((done) => {
+    const times = [];
+    const frame = (t) => { times.push(t); if (times.length < 301) requestAnimationFrame(frame); else done(times); };
+    requestAnimationFrame(frame);
+  }));
+  const gaps = rafStart.slice(1).map((t, i) => t - rafStart[i]).sort((a, b) => a - b);
+  const ticks = await hooks.tickTimes(page);
+  await hooks.holdStick(page, 0, 0);
+  return { tick: ticks, frameGapMedian: gaps[Math.floor(gaps.length / 2)], frameGapP99: gaps[Math.floor(gaps.length * 0.99)] };
+}
+
+async function main() {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pawdo-browser-'));
+  const site = await serve(siteDir);
+  const browser = await openBrowser(path.join(work, 'profile'));
+  const errors = [];
+  try {
+    const page = browser.pages()[0] || await browser.newPage();
+    page.on('pageerror', (e) => errors.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error' && !/favicon|404/.test(m.text())) errors.push(m.text()); });
+
+    const firstFrame = await openGame(page, site.url);
+    console.log(`first frame after ${firstFrame.toFixed(0)} ms`);
+    assert.equal(await hooks.scene(page), 'Home');
+    assert.equal(await hooks.saveInt(page, 'Now'), 0, 'a fresh browser starts at stage 0');
+
+    await tapButton(page, 'PlayButton');
+    await waitForScene(page, 'SampleScene', 10000);
+    await page.waitForTimeout(1500);  // the fade into the stage
+    await dragStickForward(page, 600);
+    await checkStageFrame(page, work);
+
+    const result = await hooks.autopilot(page, 3000);
+    assert.equal(result, 'clear', 'the autopilot clears stage 0');
+    assert.equal(await hooks.saveInt(page, 'Now'), 1, 'the clear moves the save on to stage 1');
+    await page.waitForTimeout(500);  // the next frames commit and store the save
+    await savesStored(page);
+
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.pawdoFirstFrameMs, null, { timeout: 120000 });
+    assert.equal(await hooks.scene(page), 'Home');
+    assert.equal(await hooks.saveInt(page, 'Now'), 1, 'after a reload the save still says stage 1');
+
+    if (measuring) console.log('largest stage (S29):', JSON.stringify(await measureLargestStage(page)));
+    assert.deepEqual(errors, [], 'the page reported errors');
+    console.log('browser test passed');
+  } finally {
+    await browser.close();
+    site.close();
+  }
+  fs.rmSync(work, { recursive: true, force: true });
+}
+
+main().catch((e) => {
+  console.error(`browser test failed: ${e.stack || e}`);
+  process.exit(1);
+});
