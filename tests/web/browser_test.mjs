@@ -2,7 +2,8 @@
 // on a phone would. It opens the page, taps PLAY, steers the wolf with a
 // touch drag, checks a screenshot of the stage (sky, ground and the wolf,
 // with pawdo-frame-check), lets the autopilot clear stage 0 through the test
-// hook, reloads the page and checks that the save kept "Now" at 1.
+// hook, reloads the page and checks that the save kept "Now" at 1, then
+// turns the screen on its side and checks that the canvas follows.
 //   node browser_test.mjs SITE_DIR FRAME_CHECK [--measure]
 // --measure also times the largest stage's frames and prints the figures.
 // Exits 1 with the reason when a check fails.
@@ -125,6 +126,10 @@ async function checkStageFrame(page, work) {
   }
 }
 
+function canvasPixels(page) {
+  return page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+}
+
 async function savesStored(page) {
   await page.waitForFunction(() => !pawdoSaves.running && !pawdoSaves.again, null, { timeout: 10000 });
 }
@@ -176,6 +181,13 @@ async function main() {
     await page.waitForFunction(() => window.Module && Module.pawdoFirstFrameMs, null, { timeout: 120000 });
     assert.equal(await hooks.scene(page), 'Home');
     assert.equal(await hooks.saveInt(page, 'Now'), 1, 'after a reload the save still says stage 1');
+
+    // A phone turned on its side: the canvas follows, at the pixel ratio.
+    assert.deepEqual(await canvasPixels(page), [720, 1280], 'the canvas has the page\'s size times the pixel ratio');
+    await page.setViewportSize({ width: 640, height: 360 });
+    await page.waitForFunction(() => Module.canvas.width === 1280, null, { timeout: 5000 }).catch(() => {});
+    assert.deepEqual(await canvasPixels(page), [1280, 720], 'the canvas follows the turned screen');
+    await page.setViewportSize({ width: 360, height: 640 });
 
     if (measuring) console.log('largest stage (S29):', JSON.stringify(await measureLargestStage(page)));
     assert.deepEqual(errors, [], 'the page reported errors');
