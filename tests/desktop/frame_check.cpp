@@ -29,7 +29,11 @@
 //     the named text reads TEXT and leaves glyphs of its colour;
 //   pawdo-frame-check portrait SHOT.png REPORT.json NAME...
 //     each named UI model view drew its model: a good part of its box
-//     stands out from the panel behind it, in more than one shade.
+//     stands out from the panel behind it, in more than one shade;
+//   pawdo-frame-check looks-differ NAME SHOT.png REPORT.json SHOT.png REPORT.json...
+//     the model named is drawn in every shot, and in every two shots a good
+//     part of its box (the two boxes together) differs: each shot shows
+//     another look of it in the same place.
 // Prints what it found; exits 1 when a check fails, 2 on bad arguments.
 #include <algorithm>
 #include <cmath>
@@ -391,6 +395,34 @@ int checkPortraits(const std::vector<std::string>& args) {
     return failures == 0 ? 0 : 1;
 }
 
+Box unite(const Box& a, const Box& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+int checkLooksDiffer(const std::vector<std::string>& args) {
+    const std::string& name = args[0];
+    std::vector<RgbaImage> images;
+    std::vector<Box> boxes;
+    for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
+        images.push_back(desktop::readPng(args[i]));
+        const json report = readJson(args[i + 1]);
+        const json* model = findNamed(report["models"], name);
+        verdict(model != nullptr, name + ": drawn in " + args[i]);
+        if (!model) return 1;
+        boxes.push_back(boxOf((*model)["box"], images.back()));
+    }
+    for (std::size_t a = 0; a < images.size(); ++a)
+        for (std::size_t b = a + 1; b < images.size(); ++b) {
+            const Box box = unite(boxes[a], boxes[b]);
+            const int differing =
+                countIn(images[a], box, [&](const Rgb& p, int x, int y) { return distance(p, pixel(images[b], x, y)) > 48; });
+            verdict(box.area() > 0 && differing * 10 >= box.area(),
+                    name + ": shots " + std::to_string(a) + " and " + std::to_string(b) + " differ in " +
+                        std::to_string(differing) + " of " + std::to_string(box.area()) + " pixels of its box");
+        }
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -407,6 +439,8 @@ int main(int argc, char** argv) {
         if (args.size() >= 6 && args[0] == "decorations") return checkDecorations({args.begin() + 1, args.end()});
         if (args.size() == 5 && args[0] == "text") return checkText({args.begin() + 1, args.end()});
         if (args.size() >= 4 && args[0] == "portrait") return checkPortraits({args.begin() + 1, args.end()});
+        if (args.size() >= 6 && args.size() % 2 == 0 && args[0] == "looks-differ")
+            return checkLooksDiffer({args.begin() + 1, args.end()});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pawdo-frame-check: %s\n", e.what());
         return 1;
@@ -421,6 +455,7 @@ int main(int argc, char** argv) {
                  "       pawdo-frame-check sizes-alike FIRST.png FIRST.json SECOND.png SECOND.json NAME...\n"
                  "       pawdo-frame-check decorations BASE.png BASE.json SHOT.png SHOT.json [-]NAME...\n"
                  "       pawdo-frame-check text SHOT.png REPORT.json NAME TEXT\n"
-                 "       pawdo-frame-check portrait SHOT.png REPORT.json NAME...\n");
+                 "       pawdo-frame-check portrait SHOT.png REPORT.json NAME...\n"
+                 "       pawdo-frame-check looks-differ NAME SHOT.png REPORT.json SHOT.png REPORT.json...\n");
     return 2;
 }

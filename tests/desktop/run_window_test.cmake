@@ -16,6 +16,7 @@
 #                  (the base draws none)
 #   MODE=text      SCRIPTS=one script; TEXT_NAME=a text, TEXT=what it must read
 #   MODE=portrait  SCRIPTS=one script; PORTRAITS=UI model views that must show their model
+#   MODE=looks     SCRIPTS=two or more; MODEL=an object's name: it looks different in every shot
 # Screenshots and frame reports stay in OUT_DIR for people to look at.
 if(NOT XVFB_RUN)
   message(FATAL_ERROR "xvfb-run is missing: install xvfb and xauth (scripts/setup.sh does)")
@@ -63,6 +64,8 @@ elseif(MODE STREQUAL "pickup")
   if(result EQUAL 0)
     execute_process(COMMAND ${CHECK} particles ${shots} ${PARTICLES} RESULT_VARIABLE result)
   endif()
+elseif(MODE STREQUAL "looks")
+  execute_process(COMMAND ${CHECK} looks-differ ${MODEL} ${shots} RESULT_VARIABLE result)
 elseif(MODE STREQUAL "backdrops")
   execute_process(COMMAND ${CHECK} backdrops ${shots} ${BACKDROPS} RESULT_VARIABLE result)
 elseif(MODE STREQUAL "decorations")

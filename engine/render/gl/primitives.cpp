@@ -9,10 +9,12 @@ namespace {
 
 constexpr int kRoundSegments = 16;
 constexpr int kSphereStacks = 10;
-// The character forms are coarser: a creature is a few dozen of them.
-constexpr int kFormSegments = 12;
-constexpr int kEllipsoidStacks = 8;
-constexpr int kCapsuleEndStacks = 3;
+// The character forms are coarser, as a creature is a few dozen of them:
+// 300 vertices an ellipsoid, 240 a capsule: a wolf of some forty forms is
+// about 11 thousand, and smooth normals round off the facets.
+constexpr int kFormSegments = 10;
+constexpr int kEllipsoidStacks = 6;
+constexpr int kCapsuleEndStacks = 2;
 constexpr float kCapsuleEnd = 0.2f;  // each round end's height, of the capsule's 1
 constexpr int kRingSegments = 24;
 constexpr int kRingTubeSegments = 6;
