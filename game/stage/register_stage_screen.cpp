@@ -1,6 +1,7 @@
 #include "game/stage/register_stage_screen.h"
 
 #include "game/stage/camera_work2.h"
+#include "game/stage/offer_texts.h"
 #include "game/stage/play_texts.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_number_text.h"
@@ -31,6 +32,10 @@ void registerStageScreen(engine::ComponentRegistry& registry) {
         .field("S2T", &StageText::S2T)
         .field("S3T", &StageText::S3T);
     registry.add<StageNumberText>("StageNumberText").field("StageT", &StageNumberText::StageT);
+    registry.add<OfferTexts>("OfferTexts")
+        .field("GetT", &OfferTexts::GetT)
+        .field("WatchT", &OfferTexts::WatchT)
+        .field("CancelT", &OfferTexts::CancelT);
 }
 
 }  // namespace
