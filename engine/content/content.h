@@ -42,6 +42,11 @@ public:
 
     // Drops parsed files nothing needs any more (all of them; they are parsed again on use).
     void releaseUnused();
+    // Called as each scene starts to load: drops the parsed files nothing
+    // asked for since the scene before started, so the cache holds what the
+    // last scene used (a retry finds it all parsed) and never every stage
+    // ever played.
+    void startScene();
 
 private:
     std::filesystem::path scenePath(std::string_view name) const;
@@ -51,7 +56,12 @@ private:
 
     std::filesystem::path root_;
     const ComponentRegistry* registry_;
-    std::map<std::string, std::unique_ptr<ContentFile>, std::less<>> cache_;
+    struct Cached {
+        std::unique_ptr<ContentFile> file;
+        unsigned lastUsedScene = 0;  // the scene count when it was last asked for
+    };
+    std::map<std::string, Cached, std::less<>> cache_;
+    unsigned scenes_ = 0;  // scenes started
     std::vector<std::string> loading_;  // templates being parsed, to catch a template that places itself
 };
 

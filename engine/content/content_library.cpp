@@ -18,6 +18,11 @@ ContentLibrary::~ContentLibrary() = default;
 
 void ContentLibrary::releaseUnused() { cache_.clear(); }
 
+void ContentLibrary::startScene() {
+    std::erase_if(cache_, [this](const auto& entry) { return entry.second.lastUsedScene < scenes_; });
+    ++scenes_;
+}
+
 fs::path ContentLibrary::scenePath(std::string_view name) const {
     return root_ / "scenes" / (std::string(name) + ".json");
 }
@@ -54,7 +59,10 @@ const ContentFile& ContentLibrary::templateFile(std::string_view name) {
 
 const ContentFile& ContentLibrary::load(const std::string& key, const fs::path& path, std::string_view name,
                                         bool isTemplate) {
-    if (auto it = cache_.find(key); it != cache_.end()) return *it->second;
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        it->second.lastUsedScene = scenes_;
+        return *it->second.file;
+    }
     if (std::find(loading_.begin(), loading_.end(), key) != loading_.end())
         throw ContentError(path.string(), "", "template \"" + std::string(name) + "\" places itself");
     loading_.push_back(key);
@@ -64,7 +72,7 @@ const ContentFile& ContentLibrary::load(const std::string& key, const fs::path& 
     } pop{loading_};
     auto file = std::make_unique<ContentFile>(parseContentFile(
         path.string(), std::string(name), isTemplate ? FileKind::Template : FileKind::Scene, *this));
-    return *cache_.emplace(key, std::move(file)).first->second;
+    return *cache_.emplace(key, Cached{std::move(file), scenes_}).first->second.file;
 }
 
 std::vector<std::string> ContentLibrary::validateAll() {

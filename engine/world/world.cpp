@@ -358,6 +358,7 @@ void World::deleteObject(SceneObject& object) { slots_.release(object.handle().i
 
 void World::loadScene(std::string_view name) {
     assert(!inStep_ && "scenes are loaded between steps");
+    content_.startScene();
     const ContentFile& file = content_.scene(name);  // a broken scene throws before anything is unloaded
     for (const auto& system : systems_) system->beforeSceneUnload(*this);
     for (SceneObject* object : objects_)

@@ -187,6 +187,33 @@ TEST(ContentLoader, ValidateAllReportsEveryBrokenFile) {
     EXPECT_NE(problems[1].find("places itself"), std::string::npos) << problems[1];
 }
 
+// The parsed files a scene asked for stay for the next scene (a retry
+// parses nothing again); what the last scene did not ask for is dropped and
+// read again from disk when wanted.
+TEST(ContentLoader, KeepsWhatTheLastSceneUsedAndDropsTheRest) {
+    TempDir content;
+    auto write = [&](const std::string& name, const std::string& objectName) {
+        writeFile(content.path() / "templates" / (name + ".json"), R"({"object": {"name": ")" + objectName + R"("}})");
+    };
+    write("A", "A1");
+    write("B", "B1");
+    engine::ContentLibrary library(content.path(), kindsRegistry());
+    auto nameOf = [&](const std::string& name) { return library.templateFile(name).roots.at(0).name; };
+
+    library.startScene();  // uses A and B
+    EXPECT_EQ(nameOf("A"), "A1");
+    EXPECT_EQ(nameOf("B"), "B1");
+    write("A", "A2");
+    write("B", "B2");
+    library.startScene();  // uses only A: both are still parsed
+    EXPECT_EQ(nameOf("A"), "A1");
+    library.startScene();  // B was not used by the last scene
+    EXPECT_EQ(nameOf("A"), "A1");
+    EXPECT_EQ(nameOf("B"), "B2");
+    library.releaseUnused();
+    EXPECT_EQ(nameOf("A"), "A2");
+}
+
 // Objects nested `depth` levels deep: {"name": "L1", "children": [{"name": "L2", ...}]}.
 std::string nestedObjects(int depth) {
     std::string text;

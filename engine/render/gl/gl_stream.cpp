@@ -24,9 +24,11 @@ int GlStream::drawRaw(const void* data, std::size_t bytes, std::size_t count) {
     if (count == 0) return 0;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    // A fresh store when it must grow; otherwise overwrite in place.
+    // A fresh store when it must grow, with an eighth to spare so a scene
+    // whose batch varies a little from frame to frame does not grow it each
+    // frame; otherwise overwrite in place.
     if (bytes > capacity_) {
-        capacity_ = bytes + bytes / 2;
+        capacity_ = bytes + bytes / 8;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
