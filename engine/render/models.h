@@ -39,6 +39,8 @@ enum class Primitive {
     Ellipsoid,     // an ellipsoid touching the box's six faces
     Capsule,       // along y: a tube with round ends, each end a fifth of the height
                    // (so the ends are round when it is two and a half times as tall as wide)
+    CoarseEllipsoid,  // the two above, coarser still: for creatures drawn small and many
+    CoarseCapsule,
     Ring,          // a thin torus lying flat: outer edge on the box's sides, the tube a
                    // twentieth of the width thick (round when the box is a twentieth as tall as wide)
     Count

@@ -45,9 +45,11 @@ WolfPose caught(float /*t*/) {
     return p;
 }
 
-// Prey have the grey wolf's build and no markings: only their coats tell them apart.
+// Prey have the grey wolf's build and no markings: only their coats tell
+// them apart. A hunt runs a pack of them, so they are drawn coarser.
 void buildPreyModel(const engine::ModelInput& in, engine::BuiltModel& out) {
     WolfDesign design;
+    design.detail = WolfDetail::Pack;
     design.coat = preyCoat(in.look);
     buildWolfMesh(in, out, design);
 }

@@ -62,7 +62,12 @@ struct WornDecoration {
     std::int32_t look = 0;
 };
 
+// How finely the wolf is drawn: in full, or as one of a pack seen small
+// (coarser forms, and no eyes, cheeks or ear insides).
+enum class WolfDetail { Full, Pack };
+
 struct WolfDesign {
+    WolfDetail detail = WolfDetail::Full;
     WolfCoat coat;
     WolfBuild build;
     WolfMarkings markings;

@@ -29,12 +29,14 @@ struct Forms {
     engine::BuiltModel& out;
     const WolfDesign& d;
 
+    bool full() const { return d.detail == WolfDetail::Full; }
     void ellipsoid(const glm::mat4& frame, Vec3 centre, Vec3 radii, const Colour& colour,
                    Lighting lighting = Lighting::Lit) const {
-        out.add(Primitive::Ellipsoid, frame * partMatrix(centre, radii * 2.0f), colour, lighting);
+        out.add(full() ? Primitive::Ellipsoid : Primitive::CoarseEllipsoid, frame * partMatrix(centre, radii * 2.0f), colour,
+                lighting);
     }
     void limb(const glm::mat4& frame, Vec3 from, Vec3 to, float radius, const Colour& colour) const {
-        out.add(Primitive::Capsule, frame * capsuleBetween(from, to, radius), colour);
+        out.add(full() ? Primitive::Capsule : Primitive::CoarseCapsule, frame * capsuleBetween(from, to, radius), colour);
     }
     void cone(const glm::mat4& frame, Vec3 centre, Vec3 size, const Colour& colour) const {
         out.add(Primitive::Cone, frame * partMatrix(centre, size), colour);
@@ -93,10 +95,11 @@ void ear(const Forms& f, const glm::mat4& head, float side, const WolfPose& pose
     const Vec3 size = shape.size * b.ears;
     if (b.earShape == EarShape::Round) {
         f.ellipsoid(frame, {0, size.y * 0.45f, 0}, size * 0.5f, c.fur);
-        f.ellipsoid(frame, {0, size.y * 0.42f, size.z * 0.3f}, size * Vec3(0.3f, 0.33f, 0.25f), c.light);
+        if (f.full()) f.ellipsoid(frame, {0, size.y * 0.42f, size.z * 0.3f}, size * Vec3(0.3f, 0.33f, 0.25f), c.light);
         return;
     }
     f.cone(frame, {0, size.y * 0.5f, 0}, size, c.fur);
+    if (!f.full()) return;
     // A dark tip just over the cone's top third, and the light inside low on its front.
     f.cone(frame, {0, size.y * 0.85f, 0}, size * Vec3(0.33f, 0.3f, 0.33f), c.dark);
     f.ellipsoid(frame, {0, size.y * 0.3f, size.z * 0.3f}, size * Vec3(0.2f, 0.16f, 0.12f), c.light);
@@ -108,7 +111,8 @@ void head(const Forms& f, const glm::mat4& head, const WolfPose& pose) {
     const WolfMarkings& m = f.d.markings;
     const float s = b.snout;
     f.ellipsoid(head, {0, 0.02f, 0}, {0.115f, 0.105f, 0.115f}, c.fur);
-    for (float side : {-1.0f, 1.0f}) f.ellipsoid(head, {side * 0.062f, -0.04f, 0.03f}, {0.05f, 0.045f, 0.055f}, c.light);
+    if (f.full())
+        for (float side : {-1.0f, 1.0f}) f.ellipsoid(head, {side * 0.062f, -0.04f, 0.03f}, {0.05f, 0.045f, 0.055f}, c.light);
     f.ellipsoid(head, {0, -0.03f, 0.11f * s}, {0.06f, 0.05f, 0.095f * s}, c.light);  // muzzle
     f.ellipsoid(head, {0, 0.005f, 0.10f * s}, {0.052f, 0.045f, 0.09f * s}, m.blaze ? c.light : c.fur);  // bridge
     f.ellipsoid(head, {0, -0.005f, 0.195f * s}, {0.03f, 0.024f, 0.022f}, c.dark);  // nose
@@ -117,9 +121,10 @@ void head(const Forms& f, const glm::mat4& head, const WolfPose& pose) {
     const Lighting eyeLight = m.eyeGlow ? Lighting::Emissive : Lighting::Lit;
     for (float side : {-1.0f, 1.0f}) {
         if (m.mask) f.ellipsoid(head, {side * 0.058f, 0.045f, 0.075f}, {0.045f, 0.035f, 0.035f}, c.dark);
+        ear(f, head, side, pose);
+        if (!f.full()) continue;
         f.ellipsoid(head, {side * 0.058f, 0.04f, 0.095f}, {0.024f, 0.022f, 0.014f}, c.eyes, eyeLight);
         f.ellipsoid(head, {side * 0.058f, 0.04f, 0.104f}, {0.011f, 0.016f, 0.008f}, {0.05f, 0.05f, 0.06f, 1});
-        ear(f, head, side, pose);
     }
     if (m.blaze) f.ellipsoid(head, {0, 0.085f, 0.05f}, {0.022f, 0.03f, 0.06f}, c.light);
 }

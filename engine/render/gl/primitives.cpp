@@ -15,6 +15,9 @@ constexpr int kSphereStacks = 10;
 constexpr int kFormSegments = 10;
 constexpr int kEllipsoidStacks = 6;
 constexpr int kCapsuleEndStacks = 2;
+constexpr int kCoarseSegments = 8;  // 144 vertices an ellipsoid, 96 a capsule
+constexpr int kCoarseEllipsoidStacks = 4;
+constexpr int kCoarseCapsuleEndStacks = 1;
 constexpr float kCapsuleEnd = 0.2f;  // each round end's height, of the capsule's 1
 constexpr int kRingSegments = 24;
 constexpr int kRingTubeSegments = 6;
@@ -161,21 +164,21 @@ PrimitiveGeometry pyramid() {
     return g;
 }
 
-PrimitiveGeometry ellipsoid() {
+PrimitiveGeometry ellipsoid(int segments, int stacks) {
     std::vector<ProfilePoint> profile;
-    for (int k = 0; k <= kEllipsoidStacks; ++k) {
-        const float theta = std::numbers::pi_v<float> * (1.0f - static_cast<float>(k) / kEllipsoidStacks);
+    for (int k = 0; k <= stacks; ++k) {
+        const float theta = std::numbers::pi_v<float> * (1.0f - static_cast<float>(k) / static_cast<float>(stacks));
         const Vec2 n(std::sin(theta), std::cos(theta));
         profile.push_back({0.5f * n.x, 0.5f * n.y, n});
     }
     PrimitiveGeometry g;
-    revolve(g, profile, kFormSegments);
+    revolve(g, profile, segments);
     return g;
 }
 
 // The round ends are half-ellipsoids 0.5 across and kCapsuleEnd tall; the
 // profile runs from the bottom tip over the straight side to the top tip.
-PrimitiveGeometry capsule() {
+PrimitiveGeometry capsule(int segments, int endStacks) {
     const float side = 0.5f - kCapsuleEnd;
     auto end = [side](float phi, float facing) {
         const float r = 0.5f * std::cos(phi), y = facing * (side + kCapsuleEnd * std::sin(phi));
@@ -184,10 +187,11 @@ PrimitiveGeometry capsule() {
     };
     std::vector<ProfilePoint> profile;
     const float quarter = 0.5f * std::numbers::pi_v<float>;
-    for (int k = kCapsuleEndStacks; k >= 0; --k) profile.push_back(end(quarter * static_cast<float>(k) / kCapsuleEndStacks, -1));
-    for (int k = 0; k <= kCapsuleEndStacks; ++k) profile.push_back(end(quarter * static_cast<float>(k) / kCapsuleEndStacks, 1));
+    const float step = quarter / static_cast<float>(endStacks);
+    for (int k = endStacks; k >= 0; --k) profile.push_back(end(step * static_cast<float>(k), -1));
+    for (int k = 0; k <= endStacks; ++k) profile.push_back(end(step * static_cast<float>(k), 1));
     PrimitiveGeometry g;
-    revolve(g, profile, kFormSegments);
+    revolve(g, profile, segments);
     return g;
 }
 
@@ -239,8 +243,10 @@ PrimitiveSet::PrimitiveSet() {
     at(Primitive::Pyramid) = pyramid();
     at(Primitive::Plane) = plane();
     at(Primitive::Disc) = disc();
-    at(Primitive::Ellipsoid) = ellipsoid();
-    at(Primitive::Capsule) = capsule();
+    at(Primitive::Ellipsoid) = ellipsoid(kFormSegments, kEllipsoidStacks);
+    at(Primitive::Capsule) = capsule(kFormSegments, kCapsuleEndStacks);
+    at(Primitive::CoarseEllipsoid) = ellipsoid(kCoarseSegments, kCoarseEllipsoidStacks);
+    at(Primitive::CoarseCapsule) = capsule(kCoarseSegments, kCoarseCapsuleEndStacks);
     at(Primitive::Ring) = torus();
 }
 
