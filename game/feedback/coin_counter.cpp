@@ -28,7 +28,7 @@ void CoinCounter::onFrame() {
         popAge_ += world().time().frameSeconds;
     }
     if (!text) return;
-    const float t = std::clamp(popAge_ / popSeconds, 0.0f, 1.0f);
+    const float t = std::clamp(popAge_ / std::max(popSeconds, 0.01f), 0.0f, 1.0f);
     text->fontSize = static_cast<std::int32_t>(std::lround(static_cast<float>(fontSize_) * (1 + popGrowth * (1 - t) * (1 - t))));
 }
 

@@ -33,7 +33,7 @@ void CoinFly::onFrame() {
 void CoinFly::show() {
     auto* text = object().getComponent<engine::UiText>();
     if (text) text->setEnabled(isFlying());
-    const float t = std::clamp(age_ / flySeconds, 0.0f, 1.0f);
+    const float t = std::clamp(age_ / std::max(flySeconds, 0.01f), 0.0f, 1.0f);
     const float along = t * t;
     if (auto* rect = object().getComponent<engine::UiRect>())
         rect->position = start_ + way_ * along + engine::Vec2(0, arc * 4 * t * (1 - t));

@@ -31,7 +31,7 @@ void RingPulse::show() {
     image->setEnabled(isBeating());
     const engine::UiImage* stamina = ring.get();
     if (!isBeating() || !stamina) return;
-    const float t = std::clamp(age_ / beatSeconds, 0.0f, 1.0f);
+    const float t = std::clamp(age_ / std::max(beatSeconds, 0.01f), 0.0f, 1.0f);
     image->colour = stamina->colour;
     image->colour.a = startAlpha * (1 - t) * (1 - t);
     const auto* from = stamina->object().getComponent<engine::UiRect>();
