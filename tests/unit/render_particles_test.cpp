@@ -15,12 +15,23 @@
 
 // Counts the program's heap allocations while a test asks for it. The
 // replacement covers every `new` of the test binary; it only counts, so the
-// other suites see the ordinary heap.
+// other suites see the ordinary heap. A sanitized build keeps its own
+// allocator (which checks every new against its delete), and counts nothing.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PAWDO_SANITIZED_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define PAWDO_SANITIZED_HEAP 1
+#endif
+
 namespace {
 std::atomic<bool> countingAllocations{false};
 std::atomic<long> allocations{0};
 }  // namespace
 
+#ifndef PAWDO_SANITIZED_HEAP
 void* operator new(std::size_t size) {
     if (countingAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -35,6 +46,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 #endif
 
 namespace {
@@ -151,7 +163,11 @@ TEST(ParticlePool, AfterWarmUpBurstsAndStepsNeitherAllocateNorMoveTheStorage) {
             system.afterFrame(*world, 1.0f / 60);
         }
     });
+#ifndef PAWDO_SANITIZED_HEAP
     EXPECT_EQ(during, 0) << "no allocation per burst or per frame";
+#else
+    (void)during;
+#endif
     EXPECT_EQ(system.pool().live().data(), storage) << "the storage never moved";
     EXPECT_LE(system.pool().live().size(), 200u);
     EXPECT_GT(system.pool().dropped(), 0u) << "the test did fill the pool";
