@@ -30,9 +30,9 @@ export -f play
 export NATIVE WEB WORK
 
 for build in native web; do
-  started=$(date +%s.%N)
+  started=$(date +%s%N)
   printf '%s\n' tests/playtests/*.txt | xargs -P "$JOBS" -I{} bash -c "play $build {}"
-  echo "node-playtests: $build build played them in $(echo "$(date +%s.%N) - $started" | bc) s" >&2
+  echo "node-playtests: $build build played them in $((($(date +%s%N) - started) / 1000000)) ms" >&2
 done
 
 # Scripts whose random draws differ: the device's random source is the

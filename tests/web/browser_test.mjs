@@ -40,14 +40,14 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (scripts/setup.sh --web installs it)');
 }
 
-async function openBrowser(profile) {
+async function openBrowser(profile, locale = 'en-US') {
   return chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(),
     headless: true,
     args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
     viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
-    locale: 'en-US',
+    locale,
   });
 }
 
@@ -150,6 +150,26 @@ async function measureLargestStage(page) {
   return { tick: ticks, frameGapMedian: gaps[Math.floor(gaps.length / 2)], frameGapP99: gaps[Math.floor(gaps.length * 0.99)] };
 }
 
+// A Japanese device fetches the Japanese font and starts with it.
+async function checkJapaneseDevice(url, profile) {
+  const browser = await openBrowser(profile, 'ja-JP');
+  try {
+    const page = browser.pages()[0] || await browser.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error' && !/favicon/.test(m.text())) problems.push(m.text()); });
+    const fetched = [];
+    page.on('request', (r) => fetched.push(r.url()));
+    await openGame(page, url);
+    assert.equal(await page.evaluate(() => navigator.language), 'ja-JP');
+    assert.ok(fetched.some((u) => u.endsWith('fonts/NotoSansCJK-Regular.ttc')), 'a Japanese device fetches the Japanese font');
+    assert.ok(await page.evaluate(() => Module.FS.analyzePath('/fonts/NotoSansCJK-Regular.ttc').exists));
+    assert.deepEqual(problems, [], 'the Japanese page reported errors');
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pawdo-browser-'));
   const site = await serve(siteDir);
@@ -158,7 +178,9 @@ async function main() {
   try {
     const page = browser.pages()[0] || await browser.newPage();
     page.on('pageerror', (e) => errors.push(e.message));
-    page.on('console', (m) => { if (m.type() === 'error' && !/favicon|404/.test(m.text())) errors.push(m.text()); });
+    page.on('console', (m) => { if (m.type() === 'error' && !/favicon/.test(m.text())) errors.push(m.text()); });
+    const fetched = [];
+    page.on('request', (r) => fetched.push(r.url()));
 
     const firstFrame = await openGame(page, site.url);
     console.log(`first frame after ${firstFrame.toFixed(0)} ms`);
@@ -191,6 +213,9 @@ async function main() {
 
     if (measuring) console.log('largest stage (S29):', JSON.stringify(await measureLargestStage(page)));
     assert.deepEqual(errors, [], 'the page reported errors');
+    assert.ok(!fetched.some((url) => url.includes('NotoSansCJK')), 'an English device never fetches the Japanese font');
+    await browser.close();
+    await checkJapaneseDevice(site.url, path.join(work, 'profile-ja'));
     console.log('browser test passed');
   } finally {
     await browser.close();
