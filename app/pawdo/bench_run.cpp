@@ -20,6 +20,7 @@
 #include "app/pawdo/reload_memory.h"
 #include "app/pawdo/render_hook.h"
 #include "app/pawdo/window.h"
+#include "app/pawdo/world_start.h"
 #include "app/sim/autopilot.h"
 #include "app/sim/hunt_autopilot.h"
 #include "engine/render/gl/gl_renderer.h"
@@ -182,13 +183,17 @@ int runBench(const Options& options) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
 
-    // Cold start: a first run, as a new player's first launch.
+    // Cold start: a first run, as a new player's first launch, started as the game starts.
+    WorldStart start([&] { return game::makeGameWorld({contentDirOf(options), data, 1, engine::Language::English}); },
+                     [](engine::World& world) {
+                         world.loadScene(game::scenes::First);
+                         world.runSceneStarts();
+                     });
     Window window({options.width, options.height, false, true, false});
+    start.windowOpened();
     engine::GlRenderer renderer;
-    auto world = game::makeGameWorld({contentDirOf(options), data, 1, engine::Language::English});
+    std::unique_ptr<engine::World> world = start.take();
     TimedRenderHook& hook = world->addSystem(std::make_unique<TimedRenderHook>(renderer, window));
-    world->loadScene(game::scenes::First);
-    world->runSceneStarts();
     world->tick(engine::Time::kPhysicsStep);
     engine::GlRenderer::finish();
     emit({{"figure", "cold start to first home frame"}, {"ms", secondsSinceProcessStart() * 1000.0},

@@ -14,6 +14,7 @@
 #include "app/pawdo/sdl_audio_output.h"
 #include "app/pawdo/sdl_input.h"
 #include "app/pawdo/window.h"
+#include "app/pawdo/world_start.h"
 #include "app/sim/recording.h"
 #include "app/sim/scratch_dir.h"
 #include "app/sim/stage_start.h"
@@ -32,10 +33,8 @@ std::optional<engine::StickDrawing> drawingOf(const std::optional<OwnStick>& sti
 }
 
 std::unique_ptr<engine::World> makeWorld(const Options& options, const std::filesystem::path& dataDir,
-                                         std::uint32_t seed, SdlAudioDevice* audio) {
-    auto world = game::makeGameWorld({contentDirOf(options), dataDir, seed, engine::systemLanguage()});
-    if (audio) world->addService<engine::AudioOutput>(std::make_unique<SdlAudioOutput>(*audio));
-    return world;
+                                         std::uint32_t seed) {
+    return game::makeGameWorld({contentDirOf(options), dataDir, seed, engine::systemLanguage()});
 }
 
 // While recording, the clock starts at this minute and runs with the game,
@@ -63,12 +62,6 @@ void startScene(const Options& options, engine::World& world) {
 }  // namespace
 
 int playGame(const Options& options) {
-    Window window({options.width, options.height, true, true});
-    engine::GlRenderer renderer;
-    std::string soundProblem;
-    std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::open(soundProblem);
-    if (!audio) std::fprintf(stderr, "pawdo: %s; playing without sound\n", soundProblem.c_str());
-
     // A stage preview plays on a save of its own unless a data directory is given.
     std::optional<sim::ScratchDir> scratch;
     if (options.stage && !options.dataDir) scratch.emplace("pawdo-stage");
@@ -76,7 +69,19 @@ int playGame(const Options& options) {
 
     SaveNotices notices(true);  // before the world: it hears the world's last store message
     const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
-    std::unique_ptr<engine::World> world = makeWorld(options, dataDir, seed, audio.get());
+    // A recording sets the clock, and a preview the stage, before the first scene.
+    const bool plainStart = !options.record && !options.stage;
+    WorldStart start([&] { return makeWorld(options, dataDir, seed); },
+                     plainStart ? WorldStart::Begin([&](engine::World& w) { startScene(options, w); }) : nullptr);
+    Window window({options.width, options.height, true, true});
+    start.windowOpened();
+    engine::GlRenderer renderer;
+    std::string soundProblem;
+    std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::open(soundProblem);
+    if (!audio) std::fprintf(stderr, "pawdo: %s; playing without sound\n", soundProblem.c_str());
+
+    std::unique_ptr<engine::World> world = start.take();
+    if (audio) world->addService<engine::AudioOutput>(std::make_unique<SdlAudioOutput>(*audio));
     notices.attach(world->store());
     SdlInput input(window, *world);
     world->addSystem(std::make_unique<RenderHook>(renderer, window, [&] {
@@ -90,7 +95,7 @@ int playGame(const Options& options) {
         recorder = startRecording(options, *world, refresh, seed);
         input.onFocusChange([&](bool focused) { recorder->command(focused ? "focus on" : "focus off"); });
     }
-    startScene(options, *world);
+    if (!plainStart) startScene(options, *world);
 
     FramePacer pacer(window.refreshRate());
     while (!input.quitRequested()) {
