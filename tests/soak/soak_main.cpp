@@ -81,6 +81,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path workDir = options.workDir.empty()
         ? std::filesystem::temp_directory_path() / ("pawdo-soak-" + std::to_string(getpid()))
         : options.workDir;
+    // A save left behind by an interrupted run would start the soak from its
+    // progress instead of a fresh game.
+    std::filesystem::remove_all(workDir / "save");
     const std::int32_t stages =
         game::countStageTemplates(engine::ContentLibrary(options.contentDir, game::gameRegistry()));
 
