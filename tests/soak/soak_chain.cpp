@@ -203,7 +203,9 @@ ChainReport playChain(const ChainPlace& place, const ChainSetup& setup, std::mt1
 
 void keepAnalytics(const std::filesystem::path& dataDir) {
     const std::filesystem::path log = dataDir / engine::kAnalyticsFileName;
-    if (!std::filesystem::exists(log)) return;
+    // An empty log (a run cut short before its first event) has nothing to
+    // keep; copying it would report a failed write.
+    if (!std::filesystem::exists(log) || std::filesystem::file_size(log) == 0) return;
     std::ifstream in(log, std::ios::binary);
     std::ofstream out(dataDir.parent_path() / engine::kAnalyticsFileName, std::ios::binary | std::ios::app);
     out << in.rdbuf();
