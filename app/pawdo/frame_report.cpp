@@ -120,6 +120,13 @@ ordered_json frameReport(const engine::GlRenderer& renderer, engine::World& worl
     }
     report["models"] = models;
     report["shapes"] = shapes(f, world);
+    ordered_json seeThrough = ordered_json::array();
+    for (const engine::SeenThrough& s : f.seeThrough) {
+        bool visible = false;
+        const engine::PixelBox box = screenBox(f.camera, s.unitBoxToWorld, visible);
+        if (visible) seeThrough.push_back({{"name", s.objectName}, {"box", boxJson(box)}, {"opacity", s.opacity}});
+    }
+    report["seeThrough"] = seeThrough;
     ordered_json texts = ordered_json::array();
     for (const engine::DrawnText& t : f.texts)
         texts.push_back({{"name", t.objectName}, {"text", t.text}, {"box", boxJson(t.box)}, {"ink", boxJson(t.ink)},

@@ -5,6 +5,7 @@
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object_ref.h"
 
 namespace engine {
 
@@ -15,6 +16,11 @@ public:
     float fieldOfView = 60.0f;  // vertical, in degrees
     float nearClip = 0.3f;      // nearest and farthest distance drawn
     float farClip = 1000.0f;
+    // What the camera follows (set by whoever moves it; none by default).
+    // The renderer draws anything between the camera and `target`'s
+    // position raised by `targetRise` see-through, so it never hides it.
+    ObjectRef target;
+    float targetRise = 0.6f;
 
     // The sum of the shakes on this object and its parents.
     Vec3 shakeOffset() const;

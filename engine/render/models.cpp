@@ -122,6 +122,12 @@ ModelRegistry::Entry ModelRegistry::add(std::string name, ModelBuilder build) {
     return Entry(it->second);
 }
 
+void ModelRegistry::setRole(std::string_view name, ModelRole role) {
+    auto it = models_.find(name);
+    assert(it != models_.end() && "a role is given to a model nobody registered");
+    if (it != models_.end()) it->second.role = role;
+}
+
 const ModelDefinition* ModelRegistry::find(std::string_view name) const {
     auto it = models_.find(name);
     return it == models_.end() ? nullptr : &it->second;

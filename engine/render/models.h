@@ -145,8 +145,13 @@ struct BuiltModel {
 
 using ModelBuilder = std::function<void(const ModelInput& input, BuiltModel& out)>;
 
+// What a model is to the scene: characters and props are drawn with an
+// outline and a rim light, so they stand out from the scenery around them.
+enum class ModelRole { Scenery, Character, Prop };
+
 struct ModelDefinition {
     ModelBuilder build;
+    ModelRole role = ModelRole::Scenery;
     PoseFunction restPose;  // for an empty or unknown clip; none when no animator moves the model
     std::map<std::string, PoseFunction, std::less<>> clipPoses;
 
@@ -170,6 +175,9 @@ public:
 
     // A name registered twice is a programming error.
     Entry add(std::string name, ModelBuilder build);
+    // Sets what a registered model is to the scene (an unknown name is a
+    // programming error).
+    void setRole(std::string_view name, ModelRole role);
     // None for a name nobody registered.
     const ModelDefinition* find(std::string_view name) const;
     std::vector<std::string> names() const;

@@ -1,8 +1,8 @@
 // The render module's face: what a scene asks of whatever draws it. Meshes
 // say what an object looks like (a primitive shape in a material colour, or
 // a procedural model by name from the model registry), render settings give
-// the sky and the fog, and the overlay layouts place the desktop stand-ins
-// for platform screens. Headless runs keep all of it as data; a renderer
+// the palette (sky, light, outlines) and the fog, and the overlay layouts
+// place the desktop stand-ins for platform screens. Headless runs keep all of it as data; a renderer
 // backend (render/gl) reads it every frame. The render module knows no game
 // models: the game registers them (engine/render/models.h).
 #pragma once
@@ -54,12 +54,34 @@ public:
 
 void registerRenderParts(ComponentRegistry& registry);
 
-// --- the scene's sky and fog ---
+// --- the scene's sky, light and fog ---
+
+// How a scene is lit and coloured: the sky's gradient, a hemisphere ambient
+// (light from the sky above, bounced light from the ground below), a key
+// light, a rim light on the edges of characters and props, the shade of
+// their outlines and how far the fog reaches. Colours are linear RGB, 0 to 1.
+struct ScenePalette {
+    Vec3 zenith{0.27f, 0.58f, 0.95f};   // the sky straight up
+    Vec3 horizon{0.80f, 0.92f, 1.00f};
+    Vec3 below{0.55f, 0.66f, 0.55f};    // under the horizon (fog replaces it when on)
+    Vec3 skyAmbient{0.40f, 0.44f, 0.50f};
+    Vec3 groundAmbient{0.21f, 0.22f, 0.21f};
+    Vec3 keyColour{0.80f, 0.77f, 0.70f};
+    // Where the key light travels (need not be normalised): from above,
+    // behind the stage camera and to its left, so faces towards the camera
+    // are lit and shadows fall forward-right.
+    Vec3 keyDirection{0.45f, -0.85f, 0.38f};
+    Vec3 rimColour{0.45f, 0.45f, 0.42f};
+    Vec3 outlineShade{0.22f, 0.20f, 0.26f};  // multiplies a part's colour on its outline
+    float fogStart = 24;  // distance from the camera where fog begins
+    float fogEnd = 120;   // and where it is complete
+};
 
 // Components set them (the stage loader picks them by stage number); a
 // renderer reads them every frame.
 struct RenderSettings {
-    std::string skybox;           // name of a sky definition, "" for the default sky
+    std::string skybox;           // the sky the scene asked for by name (reported with a frame)
+    ScenePalette palette;         // what the sky, the light and the fog look like
     bool fog = false;
     Colour fogColour{0.5f, 0.5f, 0.5f, 1.0f};
 };

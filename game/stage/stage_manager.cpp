@@ -59,6 +59,7 @@ void StageManager::setSkyAndFog() {
     const StageSky sky = skyForStage(now);
     engine::RenderSettings& render = world().renderSettings();
     render.skybox = sky.band == 1 ? sky1 : sky.band == 2 ? sky2 : sky3;
+    render.palette = sky.palette;
     render.fog = true;
     render.fogColour = sky.fogColour;
 }

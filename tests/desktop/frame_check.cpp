@@ -4,7 +4,11 @@
 //   pawdo-frame-check stage SHOT.png REPORT.json [SKYBOX]
 //     the sky shows its gradient where the report says sky is seen (and is
 //     the skybox named), ground near the wolf is not sky, the wolf stands
-//     out from that ground, and the stamina number has ink in its colour;
+//     out from that ground, the wolf is outlined (its edges met from outside
+//     its box are dark), and the stamina number has ink in its colour;
+//   pawdo-frame-check see-through SHOT.png REPORT.json
+//     an object between the camera and the wolf is drawn see-through (the
+//     wolf's pixels show through it);
 //   pawdo-frame-check backdrops SHOT.png REPORT.json NAME=R/G/B...
 //     round the ink of each named text its box shows the colour given (0
 //     to 1 a channel): the button or background behind the text;
@@ -157,6 +161,96 @@ void checkWolfAndGround(const RgbaImage& image, const json& report) {
                 " pixels in the middle of its box stand out from the ground");
 }
 
+int luminance(const Rgb& p) { return (299 * p.r + 587 * p.g + 114 * p.b) / 1000; }
+
+// Characters are outlined: scanning each row of the upper part of the
+// wolf's box (clear of its blob shadow) inward from just outside it, the
+// first pixel that leaves the background is mostly a dark one, darker
+// than the background by far (a lit side or a shaded one is not).
+void checkWolfOutline(const RgbaImage& image, const json& report) {
+    const json* wolf = findNamed(report["models"], "Wolf");
+    if (!wolf) return;  // checkWolfAndGround says so
+    const Box box = boxOf((*wolf)["box"], image);
+    const int height = box.y1 - box.y0, halfWidth = (box.x1 - box.x0) / 2;
+    int edges = 0, dark = 0;
+    for (int y = box.y0 + height / 10; y < box.y0 + height * 65 / 100; ++y) {
+        for (const int side : {-1, 1}) {
+            const int start = side < 0 ? box.x0 - 4 : box.x1 + 3;
+            const Rgb background = pixel(image, start, y);
+            for (int k = 1; k <= halfWidth + 4; ++k) {
+                const Rgb p = pixel(image, start - side * k, y);
+                if (distance(p, background) <= 60) continue;
+                ++edges;
+                if (luminance(p) < 50 && luminance(p) * 10 < luminance(background) * 4) ++dark;
+                break;
+            }
+        }
+    }
+    // Not every edge: where the wolf stands before other outlined things
+    // (a tower it runs into) the scan meets their edges first.
+    verdict(edges >= 10 && dark * 10 >= edges * 4,
+            "outline: " + std::to_string(dark) + " of " + std::to_string(edges) +
+                " edges of the wolf met from outside its box are dark");
+}
+
+// The colour most pixels of a row share (each channel's median).
+Rgb medianOf(std::vector<Rgb> pixels) {
+    auto channel = [&](int Rgb::*c) {
+        std::nth_element(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2), pixels.end(),
+                         [&](const Rgb& a, const Rgb& b) { return a.*c < b.*c; });
+        return pixels[pixels.size() / 2].*c;
+    };
+    return {channel(&Rgb::r), channel(&Rgb::g), channel(&Rgb::b)};
+}
+
+Box overlap(const Box& a, const Box& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// The see-through object standing most over the middle of the wolf's box.
+const json* seenThroughOverWolf(const RgbaImage& image, const json& report, const Box& core) {
+    const json* best = nullptr;
+    int bestArea = 0;
+    for (const json& entry : report["seeThrough"]) {
+        const int area = overlap(core, boxOf(entry["box"], image)).area();
+        if (area > bestArea) best = &entry, bestArea = area;
+    }
+    return best;
+}
+
+// An object between the camera and the wolf is drawn see-through: over
+// the middle of the wolf's box its pixels differ from the same object's
+// pixels beside the wolf on the same row (a tower's blocks are bands of
+// one colour), where an opaque object would look the same on both.
+void checkSeeThroughOverWolf(const RgbaImage& image, const json& report) {
+    const json* wolf = findNamed(report["models"], "Wolf");
+    verdict(wolf != nullptr, "see-through: the report places the player's wolf on screen");
+    if (!wolf) return;
+    const Box whole = boxOf((*wolf)["box"], image);
+    const Box core = boxOf((*wolf)["box"], image, 0.4f);
+    const json* front = seenThroughOverWolf(image, report, core);
+    verdict(front != nullptr, "see-through: an object between the camera and the wolf is drawn see-through");
+    if (!front) return;
+    const Box inFront = boxOf((*front)["box"], image, 0.2f);
+    const Box shared = overlap(core, inFront);
+    int total = 0, differing = 0;
+    for (int y = shared.y0; y < shared.y1; ++y) {
+        std::vector<Rgb> beside;
+        for (int x = inFront.x0; x < inFront.x1; ++x)
+            if (x < whole.x0 - 4 || x >= whole.x1 + 4) beside.push_back(pixel(image, x, y));
+        if (beside.size() < 4) continue;
+        const Rgb object = medianOf(beside);
+        for (int x = shared.x0; x < shared.x1; ++x) {
+            ++total;
+            differing += distance(pixel(image, x, y), object) > 48 ? 1 : 0;
+        }
+    }
+    verdict(total >= 100 && differing * 100 >= total * 30,
+            "see-through: " + std::to_string(differing) + " of " + std::to_string(total) + " pixels of the wolf behind \"" +
+                (*front)["name"].get<std::string>() + "\" (opacity " + std::to_string((*front)["opacity"].get<double>()) +
+                ") differ from it beside the wolf");
+}
+
 // Ink of a text's colour inside its ink box: present, and not one flat block.
 int inkPixels(const RgbaImage& image, const json& text) {
     const Box ink = boxOf(text["ink"], image);
@@ -184,7 +278,15 @@ int checkStage(const std::string& shot, const std::string& reportFile, const std
     verdict(report["camera"].get<bool>(), "frame: drawn through the scene's camera");
     checkSky(image, report);
     checkWolfAndGround(image, report);
+    checkWolfOutline(image, report);
     checkStamina(image, report);
+    return failures == 0 ? 0 : 1;
+}
+
+int checkSeeThrough(const std::string& shot, const std::string& reportFile) {
+    const RgbaImage image = desktop::readPng(shot);
+    const json report = readJson(reportFile);
+    checkSeeThroughOverWolf(image, report);
     return failures == 0 ? 0 : 1;
 }
 
@@ -430,6 +532,7 @@ int main(int argc, char** argv) {
     try {
         if ((args.size() == 3 || args.size() == 4) && args[0] == "stage")
             return checkStage(args[1], args[2], args.size() == 4 ? args[3] : "");
+        if (args.size() == 3 && args[0] == "see-through") return checkSeeThrough(args[1], args[2]);
         if (args.size() >= 4 && args[0] == "backdrops") return checkBackdrops({args.begin() + 1, args.end()});
         if (args.size() >= 6 && args[0] == "texts-differ") return checkTextsDiffer({args.begin() + 1, args.end()});
         if (args.size() >= 4 && args[0] == "glyphs") return checkGlyphsOf({args.begin() + 1, args.end()});
@@ -447,6 +550,7 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr,
                  "usage: pawdo-frame-check stage SHOT.png REPORT.json [SKYBOX]\n"
+                 "       pawdo-frame-check see-through SHOT.png REPORT.json\n"
                  "       pawdo-frame-check backdrops SHOT.png REPORT.json NAME=R/G/B...\n"
                  "       pawdo-frame-check texts-differ FIRST.png FIRST.json SECOND.png SECOND.json NAME...\n"
                  "       pawdo-frame-check glyphs SHOT.png REPORT.json NAME...\n"

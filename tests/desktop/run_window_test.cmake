@@ -1,7 +1,9 @@
 # Plays playtest scripts in the game's window on a virtual X server and
 # checks the saved frames with pawdo-frame-check.
-#   MODE=stage     SCRIPTS=one script; checks sky, ground, wolf, stamina
-#                  (SKY=name: and that skybox)
+#   MODE=stage     SCRIPTS=one script; checks sky, ground, wolf, its outline,
+#                  stamina (SKY=name: and that skybox)
+#   MODE=see-through SCRIPTS=one script; an object between the camera and
+#                  the wolf is drawn see-through
 #   MODE=backdrops SCRIPTS=one script; BACKDROPS=NAME=R/G/B,...: the colour
 #                  round each named text
 #   MODE=language  SCRIPTS=first,second; TEXTS=names that must differ (commas between);
@@ -66,6 +68,8 @@ elseif(MODE STREQUAL "pickup")
   endif()
 elseif(MODE STREQUAL "looks")
   execute_process(COMMAND ${CHECK} looks-differ ${MODEL} ${shots} RESULT_VARIABLE result)
+elseif(MODE STREQUAL "see-through")
+  execute_process(COMMAND ${CHECK} see-through ${shots} RESULT_VARIABLE result)
 elseif(MODE STREQUAL "backdrops")
   execute_process(COMMAND ${CHECK} backdrops ${shots} ${BACKDROPS} RESULT_VARIABLE result)
 elseif(MODE STREQUAL "decorations")

@@ -60,6 +60,27 @@ TEST(StageScreenManager, TheSkyAndFogFollowTheBandsOfStageNumbers) {
     }
 }
 
+// Each area hands the renderer a palette of its own: the same one all
+// through a band, another in the next, none the menus' default.
+TEST(StageScreenManager, EachAreaHandsTheRendererItsOwnPalette) {
+    auto paletteOf = [](int stage) {
+        StageScreenWorld app;
+        app.writeKey("Now", stage);
+        return app.start().renderSettings().palette;
+    };
+    const engine::ScenePalette menus;
+    const engine::ScenePalette forest = paletteOf(0), mountain = paletteOf(10), hill = paletteOf(20);
+    EXPECT_EQ(paletteOf(9).horizon, forest.horizon);
+    EXPECT_EQ(paletteOf(19).keyColour, mountain.keyColour);
+    for (const engine::ScenePalette* area : {&forest, &mountain, &hill}) {
+        EXPECT_NE(area->horizon, menus.horizon);
+        EXPECT_NE(area->keyColour, menus.keyColour);
+    }
+    EXPECT_NE(forest.horizon, mountain.horizon);
+    EXPECT_NE(mountain.horizon, hill.horizon);
+    EXPECT_NE(forest.rimColour, hill.rimColour);
+}
+
 TEST(StageScreenManager, AMissionReplayPlaysTheMissionNumberAndLogsNothing) {
     StageScreenWorld app;
     app.writeKey("PorM", 1);

@@ -4,13 +4,39 @@
 
 namespace engine {
 
+namespace {
+
+constexpr float kRimMark = 3;  // the length of a rim-lit part's normals (see the scene shader)
+
+// Swaps two corners of every triangle from `first` on: a mirroring matrix
+// turns triangles inside out.
+void unmirror(SceneBatch& batch, std::size_t first) {
+    for (std::size_t i = first; i + 2 < batch.size(); i += 3) std::swap(batch[i + 1], batch[i + 2]);
+}
+
+}  // namespace
+
+void SceneBatches::clear() {
+    opaque.clear();
+    transparent.clear();
+    faded.clear();
+    outlines.clear();
+}
+
+SceneBatch& BatchWriter::batchFor(const Colour& colour) const {
+    if (style_.opacity < 0.999f) return batches_->faded;
+    return colour.a < 0.999f ? batches_->transparent : batches_->opaque;
+}
+
 void BatchWriter::add(Primitive primitive, const glm::mat4& partToWorld, const Colour& colour, Lighting lighting) {
     const PrimitiveGeometry& geometry = primitives_->get(primitive);
-    SceneBatch& batch = colour.a < 0.999f ? *transparent_ : *opaque_;
+    SceneBatch& batch = batchFor(colour);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(partToWorld)));
-    const std::uint32_t packed = packColour(colour);
+    Colour drawn = colour;
+    drawn.a *= style_.opacity;
+    const std::uint32_t packed = packColour(drawn);
     const bool lit = lighting == Lighting::Lit;
-    // A mirroring matrix turns triangles inside out: swap two corners back.
+    const float normalLength = style_.outlined ? kRimMark : 1.0f;
     const bool mirrored = glm::determinant(glm::mat3(partToWorld)) < 0;
     const std::size_t first = batch.size();
     for (std::size_t i = 0; i < geometry.positions.size(); ++i) {
@@ -19,12 +45,30 @@ void BatchWriter::add(Primitive primitive, const glm::mat4& partToWorld, const C
         if (lit) {
             normal = normalMatrix * geometry.normals[i];
             const float length = glm::length(normal);
-            normal = length > 1e-8f ? normal / length : Vec3(0, 1, 0);
+            normal = length > 1e-8f ? normal * (normalLength / length) : Vec3(0, normalLength, 0);
         }
         batch.push_back({position, normal, packed});
     }
-    if (mirrored)
-        for (std::size_t i = first; i + 2 < batch.size(); i += 3) std::swap(batch[i + 1], batch[i + 2]);
+    if (mirrored) unmirror(batch, first);
+    if (lit && style_.outlined && &batch == &batches_->opaque) addOutline(geometry, partToWorld, packed);
+}
+
+// The hull moves every point of the part out from its middle by the same
+// width along each of the part's axes (the shader scales it), so a corner
+// shared by two faces moves the same way for both and the hull has no
+// gaps, while a long thin part gets an outline as wide as a round one's.
+void BatchWriter::addOutline(const PrimitiveGeometry& geometry, const glm::mat4& partToWorld, std::uint32_t colour) {
+    const glm::mat3 axes(partToWorld);
+    glm::mat3 unitAxes(1.0f);
+    for (int i = 0; i < 3; ++i) {
+        const float length = glm::length(axes[i]);
+        unitAxes[i] = length > 1e-8f ? axes[i] / length : Vec3(0.0f);
+    }
+    SceneBatch& batch = batches_->outlines;
+    const std::size_t first = batch.size();
+    for (const Vec3& p : geometry.positions)
+        batch.push_back({Vec3(partToWorld * glm::vec4(p, 1.0f)), unitAxes * (2.0f * p), colour});
+    if (glm::determinant(axes) < 0) unmirror(batch, first);
 }
 
 }  // namespace engine

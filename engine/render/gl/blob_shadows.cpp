@@ -12,6 +12,19 @@ namespace {
 
 constexpr float kReachAbove = 0.6f;   // ground this far above the foot still counts (a slope, a step)
 constexpr float kFadeHeight = 5.0f;   // a caster this high casts nothing
+constexpr float kRestStrength = 0.55f;  // the blob's darkness under a caster on the ground
+constexpr float kLowestScale = 0.45f;   // how small the blob gets at kFadeHeight
+
+// A caster in the air leaves a smaller, fainter blob the higher it is, as
+// the contact shadow of a jump does: its height reads at a glance.
+float shadowStrength(float height) {
+    const float left = std::clamp(1.0f - height / kFadeHeight, 0.0f, 1.0f);
+    return kRestStrength * left * left;
+}
+
+float shadowScale(float height) {
+    return glm::mix(1.0f, kLowestScale, std::clamp(height / kFadeHeight, 0.0f, 1.0f));
+}
 
 bool isUnder(const SceneObject* object, const SceneObject* ancestor) {
     for (const SceneObject* o = object; o; o = o->parent())
@@ -71,9 +84,9 @@ const std::vector<ShadowVertex>& BlobShadows::build() {
         if (!groundBelow(caster.foot, caster.owner, ground)) continue;
         const float height = std::max(0.0f, caster.foot.y - ground.y);
         if (height > caster.castsUpTo) continue;
-        const float strength = 0.55f * std::clamp(1.0f - height / kFadeHeight, 0.0f, 1.0f);
+        const float strength = shadowStrength(height);
         if (strength <= 0.01f) continue;
-        const float r = caster.radius * (1.0f + 0.25f * height);
+        const float r = caster.radius * shadowScale(height);
         const Vec3 c = ground + Vec3(0, 0.03f, 0);
         const ShadowVertex a{c + Vec3(-r, 0, -r), {-1, -1, strength}};
         const ShadowVertex b{c + Vec3(r, 0, -r), {1, -1, strength}};

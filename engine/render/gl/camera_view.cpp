@@ -39,6 +39,13 @@ CameraView cameraViewFor(World& world, Vec2 viewportPixels) {
     return v;
 }
 
+std::optional<CameraSight> cameraSightFor(World& world, const CameraView& view) {
+    const Camera* camera = findCamera(world);
+    if (!camera || !camera->target) return std::nullopt;
+    const SceneObject& target = *camera->target;
+    return CameraSight{view.position, target.transform().position() + Vec3(0, camera->targetRise, 0), &target};
+}
+
 std::optional<Vec2> projectToWindow(const CameraView& view, const Vec3& worldPoint) {
     const glm::vec4 clip = view.viewProjection * glm::vec4(worldPoint, 1.0f);
     if (clip.w <= 1e-5f) return std::nullopt;

@@ -1,7 +1,7 @@
 // What a drawn frame showed, for checks of screenshots and for benchmarks:
 // the camera it was seen from (and how its pixels map to the world), the
-// sky's bands, where each model stood, each text's box and ink, each
-// portrait's box, and what the frame cost.
+// sky's bands, where each model stood, what was seen through, each text's
+// box and ink, each portrait's box, and what the frame cost.
 #pragma once
 
 #include <cstddef>
@@ -66,6 +66,13 @@ struct PlacedModel {
     glm::mat4 unitBoxToWorld;  // the model's bounds as a unit box
 };
 
+// A mesh drawn see-through because it stood between the camera and its target.
+struct SeenThrough {
+    std::string objectName;
+    glm::mat4 unitBoxToWorld;  // its box
+    float opacity;
+};
+
 // A text as it was drawn.
 struct DrawnText {
     std::string objectName;
@@ -95,6 +102,7 @@ struct FrameFacts {
     CameraView camera;
     SkyBands sky;
     std::vector<PlacedModel> models;
+    std::vector<SeenThrough> seeThrough;
     std::vector<DrawnText> texts;
     std::vector<DrawnParticle> particles;
     std::vector<DrawnPortrait> portraits;

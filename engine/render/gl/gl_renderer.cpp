@@ -70,6 +70,8 @@ struct GlRenderer::Gpu {
     std::unique_ptr<GlStream> opaqueStream = makeSceneStream();
     std::unique_ptr<GlStream> transparentStream = makeSceneStream();
     std::unique_ptr<GlStream> particleStream = makeSceneStream();
+    std::unique_ptr<GlStream> fadedStream = makeSceneStream();
+    std::unique_ptr<GlStream> outlineStream = makeSceneStream();
     std::unique_ptr<GlStream> shadowStream = makeShadowStream();
     std::unique_ptr<GlStream> uiStream = makeUiStream();
     std::unique_ptr<GlStream> portraitStream = makeSceneStream();
@@ -151,10 +153,9 @@ void GlRenderer::draw(World& world, Vec2 size) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const CameraView view = cameraViewFor(world, size);
-    const SkyLook look = skyLookFor(world.renderSettings().skybox);
     facts_.camera = view;
-    facts_.sky = skyBands(look, world.renderSettings());
-    drawScene(world, view, look);
+    facts_.sky = skyBands(world.renderSettings());
+    drawScene(world, view);
     drawUi(world, size);
 }
 
@@ -180,30 +181,68 @@ void GlRenderer::drawSky(const CameraView& view, const SkyBands& bands) {
 }
 
 // Portraits use the scene program too, with their own camera and no fog.
-void GlRenderer::useSceneProgram(const CameraView& view, const SkyLook& look, const RenderSettings& settings, bool fog) {
+void GlRenderer::useSceneProgram(const CameraView& view, const RenderSettings& settings, bool fog) {
     const GlProgram& p = gpu_->sceneProgram;
+    const ScenePalette& palette = settings.palette;
     p.use();
     setMat4(p, "u_viewProjection", view.viewProjection);
-    setVec3(p, "u_lightDirection", look.lightDirection);
-    setVec3(p, "u_lightColour", look.sunColour);
-    setVec3(p, "u_skyAmbient", look.skyAmbient);
-    setVec3(p, "u_groundAmbient", look.groundAmbient);
+    setVec3(p, "u_keyDirection", glm::normalize(palette.keyDirection));
+    setVec3(p, "u_keyColour", palette.keyColour);
+    setVec3(p, "u_skyAmbient", palette.skyAmbient);
+    setVec3(p, "u_groundAmbient", palette.groundAmbient);
+    setVec3(p, "u_rimColour", palette.rimColour);
+    setVec3(p, "u_outlineShade", palette.outlineShade);
     setVec3(p, "u_cameraPosition", view.position);
     setVec3(p, "u_fogColour", rgb(settings.fogColour));
-    glUniform2f(p.uniform("u_fogRange"), settings_.fogStart, settings_.fogEnd);
+    glUniform2f(p.uniform("u_fogRange"), palette.fogStart, palette.fogEnd);
     glUniform1f(p.uniform("u_fogOn"), fog ? 1.0f : 0.0f);
+    setOutline(0);
 }
 
-void GlRenderer::drawScene(World& world, const CameraView& view, const SkyLook& look) {
-    SceneFrame& frame = scene_->frame;
-    scene_->gatherer.gather(world, frame);
-    facts_.models = frame.models;
-    facts_.meshCount = frame.meshCount;
-    facts_.sceneVertices = frame.opaque.size() + frame.transparent.size();
-    const RenderSettings& settings = world.renderSettings();
-    useSceneProgram(view, look, settings, settings.fog);
-    const GlProgram& p = gpu_->sceneProgram;
+void GlRenderer::setOutline(float width) { glUniform1f(gpu_->sceneProgram.uniform("u_outline"), width); }
 
+// The outline hulls: the same program, each vertex pushed out, drawn with
+// their front faces culled, so only the rim round each part shows.
+void GlRenderer::drawOutlines(const std::vector<SceneVertex>& outlines, const CameraView& view) {
+    if (outlines.empty()) return;
+    // About settings_.outlinePixels wide whatever the window's size.
+    const float pixelAngle = 2 * std::tan(glm::radians(view.fieldOfView) * 0.5f) / view.viewport.y;
+    setOutline(settings_.outlinePixels * pixelAngle);
+    glCullFace(GL_FRONT);
+    facts_.drawCalls += gpu_->outlineStream->draw(outlines);
+    glCullFace(GL_BACK);
+    setOutline(0);
+}
+
+// What stands between the camera and its target: a depth pass first, so
+// only each object's nearest surface blends over what is behind it.
+void GlRenderer::drawSeeThrough(const std::vector<SceneVertex>& faded) {
+    if (faded.empty()) return;
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    facts_.drawCalls += gpu_->fadedStream->draw(faded);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    // The depth pass left these very depths: draw where they equal it.
+    glDepthFunc(GL_EQUAL);
+    facts_.drawCalls += gpu_->fadedStream->drawAgain();
+    glDepthFunc(GL_LEQUAL);
+}
+
+void GlRenderer::drawScene(World& world, const CameraView& view) {
+    SceneFrame& frame = scene_->frame;
+    scene_->gatherer.gather(world, cameraSightFor(world, view), frame);
+    facts_.models = frame.models;
+    facts_.seeThrough = frame.seeThrough;
+    facts_.meshCount = frame.meshCount;
+    facts_.sceneVertices = frame.batches.size();
+    const RenderSettings& settings = world.renderSettings();
+
+    useSceneProgram(view, settings, settings.fog);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -212,7 +251,8 @@ void GlRenderer::drawScene(World& world, const CameraView& view, const SkyLook& 
     // Triangles face out counter-clockwise in the engine's left-handed
     // space, which the screen sees clockwise.
     glFrontFace(GL_CW);
-    facts_.drawCalls += gpu_->opaqueStream->draw(frame.opaque);
+    facts_.drawCalls += gpu_->opaqueStream->draw(frame.batches.opaque);
+    drawOutlines(frame.batches.outlines, view);
     drawSky(view, facts_.sky);
 
     glDepthMask(GL_FALSE);
@@ -226,9 +266,11 @@ void GlRenderer::drawScene(World& world, const CameraView& view, const SkyLook& 
     facts_.drawCalls += gpu_->shadowStream->draw(frame.shadows.build());
     glDisable(GL_POLYGON_OFFSET_FILL);
 
-    p.use();
+    gpu_->sceneProgram.use();
+    drawSeeThrough(frame.batches.faded);
     glEnable(GL_CULL_FACE);
-    facts_.drawCalls += gpu_->transparentStream->draw(frame.transparent);
+    glEnable(GL_BLEND);
+    facts_.drawCalls += gpu_->transparentStream->draw(frame.batches.transparent);
     drawParticles(world, view);
     glDepthMask(GL_TRUE);
 }
@@ -322,7 +364,7 @@ void GlRenderer::drawPortrait(World& world, const PortraitRequest& request, Vec2
     glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    useSceneProgram(portraits.view(), skyLookFor(world.renderSettings().skybox), world.renderSettings(), false);
+    useSceneProgram(portraits.view(), world.renderSettings(), false);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);

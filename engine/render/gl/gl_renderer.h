@@ -1,13 +1,14 @@
 // The OpenGL ES 3.0 renderer, the face of the GL backend: draws one frame
 // of a world into the GL context that is current: the sky gradient, the
 // lit and fogged scene batches (shapes and the models of the world's model
-// registry), blob shadows, the world's particles, then the UI, the scene
-// fade and the stand-ins for platform screens (advert, review dialog) in
-// one UI batch, broken only where a portrait (a model in a UI box) is
-// drawn into it. A frame costs a handful of draw calls whatever the stage
-// holds. The desktop build owns one renderer for its window and plugs it
-// into each world's render hook. Only the desktop game links it: headless
-// programs never need GL.
+// registry, characters and props outlined), blob shadows, what hides the
+// camera's target drawn see-through, the world's particles, then the UI,
+// the scene fade and the stand-ins for platform screens (advert, review
+// dialog) in one UI batch, broken only where a portrait (a model in a UI
+// box) is drawn into it. A frame costs a handful of draw calls whatever
+// the stage holds. The desktop build owns one renderer for its window and
+// plugs it into each world's render hook. Only the desktop game links it:
+// headless programs never need GL.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/math/math.h"
 #include "engine/render/gl/frame_facts.h"
@@ -25,7 +27,7 @@ namespace engine {
 class World;
 struct PortraitRequest;
 struct RenderSettings;
-struct SkyLook;
+struct SceneVertex;
 
 // A shader that does not build, or a context that cannot do what the renderer needs.
 struct GlError : std::runtime_error {
@@ -49,8 +51,7 @@ FontFiles defaultFontFiles();
 
 struct RendererSettings {
     FontFiles fonts = defaultFontFiles();
-    float fogStart = 24;   // distance from the camera where fog begins
-    float fogEnd = 120;    // and where it is complete
+    float outlinePixels = 2.2f;  // how wide the outlines of characters and props are drawn
 };
 
 // An on-screen stick in canvas units.
@@ -94,9 +95,12 @@ private:
     struct Scene;
 
     void drawSky(const CameraView& view, const SkyBands& bands);
-    void drawScene(World& world, const CameraView& view, const SkyLook& look);
+    void drawScene(World& world, const CameraView& view);
+    void setOutline(float width);
+    void drawOutlines(const std::vector<SceneVertex>& outlines, const CameraView& view);
+    void drawSeeThrough(const std::vector<SceneVertex>& faded);
     void drawParticles(World& world, const CameraView& view);
-    void useSceneProgram(const CameraView& view, const SkyLook& look, const RenderSettings& settings, bool fog);
+    void useSceneProgram(const CameraView& view, const RenderSettings& settings, bool fog);
     void drawUi(World& world, Vec2 size);
     void paintUi(World& world, Vec2 size);
     void drawUiVertices(Vec2 size, std::size_t first, std::size_t count);

@@ -34,6 +34,15 @@ int GlStream::drawRaw(const void* data, std::size_t bytes, std::size_t count) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
     glBindVertexArray(0);
+    drawnCount_ = count;
+    return 1;
+}
+
+int GlStream::drawAgain() {
+    if (drawnCount_ == 0) return 0;
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(drawnCount_));
+    glBindVertexArray(0);
     return 1;
 }
 

@@ -39,8 +39,7 @@ PortraitViewport glViewportOf(const PixelBox& box, Vec2 windowSize) {
 
 bool Portraits::build(World& world, const PortraitRequest& request, Vec2 viewportSize) {
     const UiModel& part = *request.part;
-    opaque_.clear();
-    transparent_.clear();
+    batches_.clear();
     const ModelDefinition* model = world.models().find(part.model);
     if (!model) {
         if (warned_.insert(part.model).second)
@@ -53,7 +52,7 @@ bool Portraits::build(World& world, const PortraitRequest& request, Vec2 viewpor
     if (model->isPosed()) input.pose = model->poseFor(part.clip, clipTime(part, seconds));
     built_.clear();
     model->build(input, built_);
-    BatchWriter out(*primitives_, opaque_, transparent_);
+    BatchWriter out(*primitives_, batches_);
     for (const ModelPart& p : built_.parts) out.add(p);
     frame(built_.bounds, viewportSize);
     return true;

@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/gl/internal/batch_writer.h"
 #include "engine/render/render.h"
+#include "engine/render/see_through.h"
 #include "engine/world/world.h"
 
 namespace engine {
@@ -18,8 +19,42 @@ bool isLoosePiece(const SceneObject& object) {
     return body && body->isEnabled() && !body->isKinematic();
 }
 
+// A loose piece and what it carries (a tower block's roof) are props:
+// outlined like the characters.
+bool isProp(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (isLoosePiece(*o)) return true;
+    return false;
+}
+
 constexpr float kLargestLoosePiece = 2.0f;  // wider pieces are scenery, not props
 constexpr float kLoosePieceRestHeight = 0.25f;
+// The line of sight stops this short of the target, so the ground it stands
+// on and what it touches stay solid.
+constexpr float kSightClearance = 0.35f;
+
+bool isUnder(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+// The target itself is never in its own way, nor what carries it or what it carries.
+bool isFamily(const SceneObject& object, const SceneObject& target) {
+    return isUnder(object, target) || isUnder(target, object);
+}
+
+std::uint64_t keyOf(const SceneObject& object) {
+    const ObjectHandle handle = object.handle();
+    return (std::uint64_t{handle.index} << 32) | handle.generation;
+}
+
+CameraSight shortened(const CameraSight& sight) {
+    const Vec3 along = sight.to - sight.from;
+    const float length = glm::length(along);
+    if (length <= kSightClearance) return {sight.from, sight.from, sight.target};
+    return {sight.from, sight.to - along * (kSightClearance / length), sight.target};
+}
 
 void addCapsule(BatchWriter& out, const ModelPlacement& placement, const Colour& colour) {
     const Vec3 s = glm::abs(placement.size);
@@ -51,22 +86,61 @@ Primitive primitiveOf(MeshShape shape) {
 }  // namespace
 
 void SceneFrame::clear() {
-    opaque.clear();
-    transparent.clear();
+    batches.clear();
     shadows.clear();
     models.clear();
+    seeThrough.clear();
     meshCount = 0;
 }
 
-void SceneGatherer::gather(World& world, SceneFrame& frame) {
+void SceneGatherer::gather(World& world, const std::optional<CameraSight>& sight, SceneFrame& frame) {
     frame.clear();
-    BatchWriter out(*primitives_, frame.opaque, frame.transparent);
+    sight_ = sight ? std::optional<CameraSight>(shortened(*sight)) : std::nullopt;
+    frameSeconds_ = world.time().frameSeconds;
+    ++frameNumber_;
+    BatchWriter out(*primitives_, frame.batches);
     for (SceneObject* object : world.objects()) {
         if (!object->isShown() || object->isDestroyed()) continue;
         for (const Mesh* mesh : object->getComponents<Mesh>())
             if (mesh->isEnabled()) addMesh(world, *mesh, frame, out);
     }
     animations_.endFrame();
+    forgetSettledFades();
+}
+
+float SceneGatherer::opacityOf(const SceneObject& object, const glm::mat4& bounds, SceneFrame& frame) {
+    const float opacity = easedOpacity(object, bounds);
+    if (opacity < 1.0f) frame.seeThrough.push_back({object.name(), bounds, opacity});
+    return opacity;
+}
+
+float SceneGatherer::easedOpacity(const SceneObject& object, const glm::mat4& bounds) {
+    const bool hides = sight_ && !isFamily(object, *sight_->target) &&
+                       segmentCrossesBox(bounds, sight_->from, sight_->to);
+    const std::uint64_t key = keyOf(object);
+    auto it = fades_.find(key);
+    if (it == fades_.end()) {
+        // What a see-through object carries (a roof on a block) goes with it.
+        if (!hides && object.parent()) {
+            auto parent = fades_.find(keyOf(*object.parent()));
+            return parent != fades_.end() && parent->second.frame == frameNumber_ ? parent->second.opacity : 1.0f;
+        }
+        if (!hides) return 1;
+        it = fades_.emplace(key, Fade{}).first;
+    }
+    Fade& fade = it->second;
+    if (fade.frame != frameNumber_) {  // an object with two meshes fades once a frame
+        fade.opacity = easeOpacity(fade.opacity, hides, frameSeconds_);
+        fade.frame = frameNumber_;
+    }
+    return fade.opacity;
+}
+
+// Objects back to opaque, or gone from the screen, need no fade any more.
+void SceneGatherer::forgetSettledFades() {
+    std::erase_if(fades_, [&](const auto& entry) {
+        return entry.second.frame != frameNumber_ || entry.second.opacity >= 1.0f;
+    });
 }
 
 void SceneGatherer::addMesh(World& world, const Mesh& mesh, SceneFrame& frame, BatchWriter& out) {
@@ -78,12 +152,15 @@ void SceneGatherer::addMesh(World& world, const Mesh& mesh, SceneFrame& frame, B
 
 void SceneGatherer::addShape(const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame, BatchWriter& out) {
     if (mesh.shape == MeshShape::Capsule) {
+        out.setStyle({false, opacityOf(mesh.object(), fillBox(placement), frame)});
         addCapsule(out, placement, mesh.colour);
         return;
     }
     const glm::mat4 box = fillBox(placement);
+    const bool loose = isLoosePiece(mesh.object());
+    out.setStyle({isProp(mesh.object()), opacityOf(mesh.object(), box, frame)});
     out.add(primitiveOf(mesh.shape), box, mesh.colour);
-    if (isLoosePiece(mesh.object())) {
+    if (loose) {
         addLoosePieceShadow(mesh, box, frame);
         return;
     }
@@ -121,6 +198,7 @@ bool SceneGatherer::addModel(World& world, const Mesh& mesh, const ModelPlacemen
     }
     built_.clear();
     model->build(modelInput(world, mesh, *model, placement), built_);
+    out.setStyle({model->role != ModelRole::Scenery, opacityOf(object, built_.bounds, frame)});
     for (const ModelPart& part : built_.parts) out.add(part);
     if (mesh.castsShadow && built_.shadow)
         frame.shadows.addCaster({built_.shadow->foot, built_.shadow->radius, &object});

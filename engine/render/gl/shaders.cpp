@@ -2,52 +2,76 @@
 
 namespace engine::shaders {
 
+// With u_outline above 0 the same batch format draws outlines: each vertex
+// moves out along the direction its normal slot holds (the hull's outward
+// direction) by u_outline times its distance from the camera, so outlines
+// keep about the same width in pixels near and far.
 const char* const kSceneVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_colour;
 uniform mat4 u_viewProjection;
+uniform highp vec3 u_cameraPosition;
+uniform float u_outline;
 out highp vec3 v_world;
 out vec3 v_normal;
 out vec4 v_colour;
 void main() {
-    v_world = a_position;
+    highp vec3 p = a_position + a_normal * (u_outline * distance(a_position, u_cameraPosition));
+    v_world = p;
     v_normal = a_normal;
     v_colour = a_colour;
-    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+    gl_Position = u_viewProjection * vec4(p, 1.0);
 }
 )";
 
-// A zero normal marks an emissive part. Ambient comes from a sky and a
-// ground colour by how much the face looks up; fog thickens with distance;
-// floors get a faint tile pattern.
+// A zero normal marks an emissive part; a normal three long marks a
+// character or a prop, which gets the rim light. Lit parts: a hemisphere
+// ambient (sky above, ground bounce below), the key light in soft toon
+// bands, and the rim light where the surface turns away from the camera.
+// Fog thickens with distance; floors get a faint tile pattern. An outline
+// draw (u_outline above 0) is the part's colour times the outline shade.
 const char* const kSceneFragment = R"(#version 300 es
 precision mediump float;
 in highp vec3 v_world;
 in vec3 v_normal;
 in vec4 v_colour;
-uniform vec3 u_lightDirection;
-uniform vec3 u_lightColour;
+uniform vec3 u_keyDirection;
+uniform vec3 u_keyColour;
 uniform vec3 u_skyAmbient;
 uniform vec3 u_groundAmbient;
+uniform vec3 u_rimColour;
+uniform vec3 u_outlineShade;
+uniform highp float u_outline;
 uniform highp vec3 u_cameraPosition;
 uniform vec3 u_fogColour;
 uniform vec2 u_fogRange;
 uniform float u_fogOn;
 out vec4 o_colour;
-void main() {
-    vec3 colour = v_colour.rgb;
-    if (dot(v_normal, v_normal) > 0.01) {
-        vec3 n = normalize(v_normal);
-        // Faint two-unit tiles on floors, so running shows as motion.
-        if (n.y > 0.85) {
-            vec2 cell = floor(v_world.xz * 0.5);
-            colour *= 0.965 + 0.05 * mod(cell.x + cell.y, 2.0);
-        }
-        float diffuse = max(dot(n, -u_lightDirection), 0.0);
-        vec3 ambient = mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5);
-        colour *= ambient + u_lightColour * (0.78 * diffuse);
+vec3 lit(vec3 colour) {
+    float mark = dot(v_normal, v_normal);
+    if (mark < 0.01) return colour;
+    vec3 n = normalize(v_normal);
+    // Faint two-unit tiles on floors, so running shows as motion.
+    if (n.y > 0.85) {
+        vec2 cell = floor(v_world.xz * 0.5);
+        colour *= 0.965 + 0.05 * mod(cell.x + cell.y, 2.0);
     }
+    float d = dot(n, -u_keyDirection);
+    // Three soft bands (shade, half lit, lit), with a little of the smooth
+    // falloff kept so round forms still read.
+    float bands = 0.5 * smoothstep(0.02, 0.10, d) + 0.5 * smoothstep(0.42, 0.50, d);
+    float diffuse = mix(max(d, 0.0), bands, 0.75);
+    vec3 ambient = mix(u_groundAmbient, u_skyAmbient, n.y * 0.5 + 0.5);
+    vec3 c = colour * (ambient + u_keyColour * diffuse);
+    if (mark > 3.0) {
+        float facing = 1.0 - max(dot(n, normalize(u_cameraPosition - v_world)), 0.0);
+        c += u_rimColour * (facing * facing * facing) * (0.35 + 0.65 * max(d, 0.0));
+    }
+    return c;
+}
+void main() {
+    vec3 colour = u_outline > 0.0 ? v_colour.rgb * u_outlineShade : lit(v_colour.rgb);
     highp float d = distance(v_world, u_cameraPosition);
     float f = u_fogOn * clamp((d - u_fogRange.x) / (u_fogRange.y - u_fogRange.x), 0.0, 1.0);
     o_colour = vec4(mix(colour, u_fogColour, f), v_colour.a);

@@ -1,7 +1,10 @@
-// Appends primitives to a scene batch: each is transformed on the CPU by
-// its part matrix (unit box to world) and given its colour. A part drawn
+// Appends primitives to the scene batches: each is transformed on the CPU
+// by its part matrix (unit box to world) and given its colour. A part drawn
 // unlit (fire, glowing things) carries a zero normal, which the shader
-// reads as "emissive".
+// reads as "emissive"; a character's or prop's lit part carries a normal
+// three long (rim-lit) and is copied into the outline batch. A part of a
+// mesh seen through (between the camera and its target) goes to the faded
+// batch with its alpha lowered.
 #pragma once
 
 #include "engine/internal_only.h"
@@ -14,20 +17,39 @@
 
 namespace engine {
 
+struct SceneBatches {
+    SceneBatch opaque;
+    SceneBatch transparent;
+    SceneBatch faded;     // see-through occluders, drawn over a depth pass of their own
+    SceneBatch outlines;  // hulls: the normal slot holds the outward direction
+
+    void clear();
+    std::size_t size() const { return opaque.size() + transparent.size() + faded.size() + outlines.size(); }
+};
+
+// How the parts of the mesh being written are drawn.
+struct PartStyle {
+    bool outlined = false;  // a character or prop: rim light and outline
+    float opacity = 1;      // below 1: seen through
+};
+
 class BatchWriter {
 public:
-    BatchWriter(const PrimitiveSet& primitives, SceneBatch& opaque, SceneBatch& transparent)
-        : primitives_(&primitives), opaque_(&opaque), transparent_(&transparent) {}
+    BatchWriter(const PrimitiveSet& primitives, SceneBatches& batches) : primitives_(&primitives), batches_(&batches) {}
 
+    void setStyle(const PartStyle& style) { style_ = style; }
     // A colour whose alpha is below 1 goes to the transparent batch.
     void add(Primitive primitive, const glm::mat4& partToWorld, const Colour& colour,
              Lighting lighting = Lighting::Lit);
     void add(const ModelPart& part) { add(part.primitive, part.partToWorld, part.colour, part.lighting); }
 
 private:
+    SceneBatch& batchFor(const Colour& colour) const;
+    void addOutline(const PrimitiveGeometry& geometry, const glm::mat4& partToWorld, std::uint32_t colour);
+
     const PrimitiveSet* primitives_;
-    SceneBatch* opaque_;
-    SceneBatch* transparent_;
+    SceneBatches* batches_;
+    PartStyle style_;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Soft round shadows under wolves, towers and coins: a dark blob laid on
 // the highest surface below each caster (found among the scene's box,
-// plane and cylinder meshes), fainter and wider the higher the caster is.
+// plane and cylinder meshes), smaller and fainter the higher the caster is.
 #pragma once
 
 #include "engine/internal_only.h"

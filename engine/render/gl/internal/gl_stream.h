@@ -39,12 +39,16 @@ public:
         return drawRaw(vertices.data() + first, count * sizeof(Vertex), count);
     }
 
+    // Draws the vertices of the last draw again (another pass over them).
+    int drawAgain();
+
 private:
     int drawRaw(const void* data, std::size_t bytes, std::size_t count);
 
     GLuint vao_ = 0;
     GLuint buffer_ = 0;
     std::size_t capacity_ = 0;
+    std::size_t drawnCount_ = 0;
 };
 
 }  // namespace engine

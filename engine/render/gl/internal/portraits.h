@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/render/gl/frame_facts.h"
+#include "engine/render/gl/internal/batch_writer.h"
 #include "engine/render/gl/internal/primitives.h"
 #include "engine/render/gl/internal/scene_vertex.h"
 #include "engine/render/models.h"
@@ -47,16 +48,15 @@ public:
     bool build(World& world, const PortraitRequest& request, Vec2 viewportSize);
 
     const CameraView& view() const { return view_; }
-    const SceneBatch& opaque() const { return opaque_; }
-    const SceneBatch& transparent() const { return transparent_; }
+    const SceneBatch& opaque() const { return batches_.opaque; }
+    const SceneBatch& transparent() const { return batches_.transparent; }
 
 private:
     void frame(const glm::mat4& bounds, Vec2 viewportSize);
 
     const PrimitiveSet* primitives_;
     BuiltModel built_;
-    SceneBatch opaque_;
-    SceneBatch transparent_;
+    SceneBatches batches_;  // a portrait draws its opaque and transparent parts only
     CameraView view_;
     std::set<std::string> warned_;
 };

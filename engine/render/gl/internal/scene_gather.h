@@ -1,21 +1,26 @@
 // Walks a world's shown meshes once a frame and turns them into what the
-// scene pass draws: the opaque and the transparent batch (primitive shapes
-// in their material colours and the procedural models the world's model
-// registry builds), the ground and
-// casters of the blob shadows, and where each model stands (for checks of
-// a drawn frame).
+// scene pass draws: the scene batches (primitive shapes in their material
+// colours and the procedural models the world's model registry builds,
+// with outlines for characters and props and see-through copies of what
+// stands between the camera and its target), the ground and casters of the
+// blob shadows, and where each model stands (for checks of a drawn frame).
 #pragma once
 
 #include "engine/internal_only.h"
 
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
 
 #include "engine/render/gl/frame_facts.h"
+#include "engine/render/gl/internal/batch_writer.h"
 #include "engine/render/gl/internal/blob_shadows.h"
+#include "engine/render/gl/internal/camera_view.h"
 #include "engine/render/gl/internal/primitives.h"
 #include "engine/render/gl/internal/scene_vertex.h"
 #include "engine/render/gl/internal/model_animations.h"
@@ -25,13 +30,12 @@ namespace engine {
 
 class Mesh;
 class World;
-class BatchWriter;
 
 struct SceneFrame {
-    SceneBatch opaque;
-    SceneBatch transparent;
+    SceneBatches batches;
     BlobShadows shadows;
     std::vector<PlacedModel> models;
+    std::vector<SeenThrough> seeThrough;
     int meshCount = 0;
 
     void clear();
@@ -41,7 +45,8 @@ class SceneGatherer {
 public:
     explicit SceneGatherer(const PrimitiveSet& primitives) : primitives_(&primitives) {}
 
-    void gather(World& world, SceneFrame& frame);
+    // `sight`: the camera's line to its target, when it has one.
+    void gather(World& world, const std::optional<CameraSight>& sight, SceneFrame& frame);
 
 private:
     void addMesh(World& world, const Mesh& mesh, SceneFrame& frame, BatchWriter& out);
@@ -51,11 +56,25 @@ private:
                   BatchWriter& out);
     ModelInput modelInput(World& world, const Mesh& mesh, const ModelDefinition& model,
                           const ModelPlacement& placement);
+    // How opaque a mesh with these bounds is drawn this frame (noted in the
+    // frame when it is seen through).
+    float opacityOf(const SceneObject& object, const glm::mat4& bounds, SceneFrame& frame);
+    float easedOpacity(const SceneObject& object, const glm::mat4& bounds);
+    void forgetSettledFades();
+
+    struct Fade {
+        float opacity = 1;
+        std::uint64_t frame = 0;  // when it was last eased
+    };
 
     const PrimitiveSet* primitives_;
     ModelAnimations animations_;
     BuiltModel built_;  // reused from model to model
     std::set<std::string> warnedModels_;
+    std::optional<CameraSight> sight_;  // this frame's
+    float frameSeconds_ = 0;
+    std::uint64_t frameNumber_ = 0;
+    std::unordered_map<std::uint64_t, Fade> fades_;  // objects seen through now or lately, by handle
 };
 
 }  // namespace engine
