@@ -166,7 +166,21 @@ int luminance(const Rgb& p) { return (299 * p.r + 587 * p.g + 114 * p.b) / 1000;
 // Characters are outlined: scanning each row of the upper part of the
 // wolf's box (clear of its blob shadow) inward from just outside it, the
 // first pixel that leaves the background is mostly a dark one, darker
-// than the background by far (a lit side or a shaded one is not).
+// than the background by far (a lit side or a shaded one is not). Scans
+// that run into a particle first are left out.
+// Whether a pixel lies on a particle the report lists (sparkles over the
+// wolf hide its edges).
+bool onParticle(const json& report, int x, int y) {
+    if (!report.contains("particles")) return false;
+    for (const json& particle : report["particles"]) {
+        const float dx = static_cast<float>(x) - particle["centre"][0].get<float>();
+        const float dy = static_cast<float>(y) - particle["centre"][1].get<float>();
+        const float r = particle["radius"].get<float>() + 2;
+        if (dx * dx + dy * dy <= r * r) return true;
+    }
+    return false;
+}
+
 void checkWolfOutline(const RgbaImage& image, const json& report) {
     const json* wolf = findNamed(report["models"], "Wolf");
     if (!wolf) return;  // checkWolfAndGround says so
@@ -178,7 +192,9 @@ void checkWolfOutline(const RgbaImage& image, const json& report) {
             const int start = side < 0 ? box.x0 - 4 : box.x1 + 3;
             const Rgb background = pixel(image, start, y);
             for (int k = 1; k <= halfWidth + 4; ++k) {
-                const Rgb p = pixel(image, start - side * k, y);
+                const int x = start - side * k;
+                if (onParticle(report, x, y)) break;  // this edge is hidden: not counted
+                const Rgb p = pixel(image, x, y);
                 if (distance(p, background) <= 60) continue;
                 ++edges;
                 if (luminance(p) < 50 && luminance(p) * 10 < luminance(background) * 4) ++dark;
