@@ -11,6 +11,7 @@ void registerLooks(engine::ModelRegistry& registry) {
     registerTowerModel(registry);
     // Outlined and rim-lit so they read against the stage; fire glows by itself.
     registry.setRole(kWolfModel, engine::ModelRole::Character);
+    registry.setRole(kDressedWolfModel, engine::ModelRole::Character);
     registry.setRole(kPreyModel, engine::ModelRole::Character);
     registry.setRole(kCoinModel, engine::ModelRole::Prop);
     registry.setRole(kTowerModel, engine::ModelRole::Prop);
