@@ -98,6 +98,8 @@ void SceneGatherer::gather(World& world, const std::optional<CameraSight>& sight
     sight_ = sight ? std::optional<CameraSight>(shortened(*sight)) : std::nullopt;
     frameSeconds_ = world.time().frameSeconds;
     ++frameNumber_;
+    hidingGroups_.swap(nextHidingGroups_);
+    nextHidingGroups_.clear();
     BatchWriter out(*primitives_, frame.batches);
     for (SceneObject* object : world.objects()) {
         if (!object->isShown() || object->isDestroyed()) continue;
@@ -114,9 +116,21 @@ float SceneGatherer::opacityOf(const SceneObject& object, const glm::mat4& bound
     return opacity;
 }
 
+// Whether an object stands in the way this frame: its box crosses the line
+// of sight, or it is a loose piece whose fellow pieces (under the same
+// parent) crossed it last frame, so a tower fades as one.
+bool SceneGatherer::hidesTarget(const SceneObject& object, const glm::mat4& bounds) {
+    if (!sight_ || isFamily(object, *sight_->target)) return false;
+    const SceneObject* group = isLoosePiece(object) ? object.parent() : nullptr;
+    if (segmentCrossesBox(bounds, sight_->from, sight_->to)) {
+        if (group) nextHidingGroups_.insert(keyOf(*group));
+        return true;
+    }
+    return group && hidingGroups_.contains(keyOf(*group));
+}
+
 float SceneGatherer::easedOpacity(const SceneObject& object, const glm::mat4& bounds) {
-    const bool hides = sight_ && !isFamily(object, *sight_->target) &&
-                       segmentCrossesBox(bounds, sight_->from, sight_->to);
+    const bool hides = hidesTarget(object, bounds);
     const std::uint64_t key = keyOf(object);
     auto it = fades_.find(key);
     if (it == fades_.end()) {

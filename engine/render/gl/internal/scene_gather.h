@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -60,6 +61,7 @@ private:
     // frame when it is seen through).
     float opacityOf(const SceneObject& object, const glm::mat4& bounds, SceneFrame& frame);
     float easedOpacity(const SceneObject& object, const glm::mat4& bounds);
+    bool hidesTarget(const SceneObject& object, const glm::mat4& bounds);
     void forgetSettledFades();
 
     struct Fade {
@@ -75,6 +77,9 @@ private:
     float frameSeconds_ = 0;
     std::uint64_t frameNumber_ = 0;
     std::unordered_map<std::uint64_t, Fade> fades_;  // objects seen through now or lately, by handle
+    // Parents of loose pieces that crossed the line of sight last frame, and this frame.
+    std::unordered_set<std::uint64_t> hidingGroups_;
+    std::unordered_set<std::uint64_t> nextHidingGroups_;
 };
 
 }  // namespace engine
