@@ -364,6 +364,9 @@ void World::loadScene(std::string_view name) {
     for (SceneObject* object : objects_)
         if (!object->parent() && !object->isKeptAlive()) markDestroyed(*object);
     flushDestroyed();
+    // The sky, light and fog belong to the scene that set them: the next one
+    // starts from the defaults and sets its own.
+    renderSettings_ = RenderSettings{};
     sceneName_ = std::string(name);
     Placer placer(*this, file);
     placer.placeScene();

@@ -81,6 +81,20 @@ TEST(StageScreenManager, EachAreaHandsTheRendererItsOwnPalette) {
     EXPECT_NE(forest.rimColour, hill.rimColour);
 }
 
+// Leaving the stage leaves its sky behind: home draws under the defaults.
+TEST(StageScreenManager, TheNextSceneStartsFromTheDefaultSkyLightAndFog) {
+    StageScreenWorld app;
+    app.writeKey("Now", 20);
+    engine::World& world = app.start();
+    ASSERT_TRUE(world.renderSettings().fog);
+    app.comeFromHome();
+    const engine::ScenePalette menus;
+    EXPECT_FALSE(world.renderSettings().fog);
+    EXPECT_EQ(world.renderSettings().skybox, "");
+    EXPECT_EQ(world.renderSettings().palette.horizon, menus.horizon);
+    EXPECT_EQ(world.renderSettings().palette.keyColour, menus.keyColour);
+}
+
 TEST(StageScreenManager, AMissionReplayPlaysTheMissionNumberAndLogsNothing) {
     StageScreenWorld app;
     app.writeKey("PorM", 1);
