@@ -109,6 +109,18 @@ async function dragStickForward(page, ms) {
   await cdp.detach();
 }
 
+// A coin's sparkles over the wolf hide the edges the frame check looks at:
+// wait until the frame shows no particles (the check says what it sees if
+// they never go).
+async function waitForNoParticles(page, timeoutMs) {
+  const until = Date.now() + timeoutMs;
+  while (Date.now() < until) {
+    const report = JSON.parse(await hooks.frameReport(page));
+    if (!report.particles || report.particles.length === 0) return;
+    await page.waitForTimeout(200);
+  }
+}
+
 // The stage as the last frame drew it: the screenshot and the frame report
 // checked by the desktop tests' pawdo-frame-check.
 async function checkStageFrame(page, work) {
@@ -191,6 +203,7 @@ async function main() {
     await waitForScene(page, 'SampleScene', 10000);
     await page.waitForTimeout(1500);  // the fade into the stage
     await dragStickForward(page, 600);
+    await waitForNoParticles(page, 10000);
     await checkStageFrame(page, work);
 
     const result = await hooks.autopilot(page, 3000);
