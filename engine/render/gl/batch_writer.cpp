@@ -28,8 +28,9 @@ SceneBatch& BatchWriter::batchFor(const Colour& colour) const {
     return colour.a < 0.999f ? batches_->transparent : batches_->opaque;
 }
 
-void BatchWriter::add(Primitive primitive, const glm::mat4& partToWorld, const Colour& colour, Lighting lighting) {
-    const PrimitiveGeometry& geometry = primitives_->get(primitive);
+void BatchWriter::add(Primitive primitive, const glm::mat4& partToWorld, const Colour& colour, Lighting lighting,
+                      std::optional<Detail> detail) {
+    const PrimitiveGeometry& geometry = primitives_->get(primitive, detail ? *detail : detailFor(partToWorld));
     SceneBatch& batch = batchFor(colour);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(partToWorld)));
     Colour drawn = colour;

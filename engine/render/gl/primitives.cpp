@@ -7,20 +7,24 @@ namespace engine {
 
 namespace {
 
-constexpr int kRoundSegments = 16;
-constexpr int kSphereStacks = 10;
+// Segments round and stacks from pole to pole, by level of detail (full,
+// medium, coarse): round primitives drawn small on screen lose facets that
+// would be a pixel or two wide there.
+constexpr int kRoundSegments[] = {16, 10, 8};
+constexpr int kSphereStacks[] = {10, 6, 4};
+constexpr int kHemisphereStacks[] = {5, 3, 2};
 // The character forms are coarser, as a creature is a few dozen of them:
 // 300 vertices an ellipsoid, 240 a capsule: a wolf of some forty forms is
 // about 11 thousand, and smooth normals round off the facets.
-constexpr int kFormSegments = 10;
-constexpr int kEllipsoidStacks = 6;
-constexpr int kCapsuleEndStacks = 2;
+constexpr int kFormSegments[] = {10, 10, 8};
+constexpr int kEllipsoidStacks[] = {6, 6, 4};
+constexpr int kCapsuleEndStacks[] = {2, 2, 1};
 constexpr int kCoarseSegments = 8;  // 144 vertices an ellipsoid, 96 a capsule
 constexpr int kCoarseEllipsoidStacks = 4;
 constexpr int kCoarseCapsuleEndStacks = 1;
 constexpr float kCapsuleEnd = 0.2f;  // each round end's height, of the capsule's 1
-constexpr int kRingSegments = 24;
-constexpr int kRingTubeSegments = 6;
+constexpr int kRingSegments[] = {24, 16, 12};
+constexpr int kRingTubeSegments[] = {6, 5, 4};
 constexpr float kRingTube = 0.025f;  // the tube's radius, of the ring's width 1
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 
@@ -48,7 +52,7 @@ void addFlatQuad(PrimitiveGeometry& g, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outw
 
 Vec3 ring(float angle, float radius, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
 
-float segmentAngle(int i, int segments = kRoundSegments) {
+float segmentAngle(int i, int segments) {
     return kTau * static_cast<float>(i) / static_cast<float>(segments);
 }
 
@@ -79,7 +83,7 @@ struct ProfilePoint {
     Vec2 normal;  // (outward, up)
 };
 
-void revolve(PrimitiveGeometry& g, const std::vector<ProfilePoint>& profile, int segments = kRoundSegments) {
+void revolve(PrimitiveGeometry& g, const std::vector<ProfilePoint>& profile, int segments) {
     for (std::size_t k = 0; k + 1 < profile.size(); ++k) {
         const ProfilePoint& lo = profile[k];
         const ProfilePoint& hi = profile[k + 1];
@@ -98,56 +102,44 @@ void revolve(PrimitiveGeometry& g, const std::vector<ProfilePoint>& profile, int
     }
 }
 
-void cap(PrimitiveGeometry& g, float y, float facing) {
+void cap(PrimitiveGeometry& g, float y, float facing, int segments) {
     const Vec3 n(0, facing, 0);
-    for (int i = 0; i < kRoundSegments; ++i)
-        addTriangle(g, Vec3(0, y, 0), ring(segmentAngle(i), 0.5f, y), ring(segmentAngle(i + 1), 0.5f, y), n, n, n);
+    for (int i = 0; i < segments; ++i)
+        addTriangle(g, Vec3(0, y, 0), ring(segmentAngle(i, segments), 0.5f, y),
+                    ring(segmentAngle(i + 1, segments), 0.5f, y), n, n, n);
 }
 
-PrimitiveGeometry sphere() {
-    std::vector<ProfilePoint> profile;
-    for (int k = 0; k <= kSphereStacks; ++k) {
-        const float theta = std::numbers::pi_v<float> * (1.0f - static_cast<float>(k) / kSphereStacks);
-        const Vec2 n(std::sin(theta), std::cos(theta));
-        profile.push_back({0.5f * n.x, 0.5f * n.y, n});
-    }
+PrimitiveGeometry tube(int segments) {
     PrimitiveGeometry g;
-    revolve(g, profile);
+    revolve(g, {{0.5f, -0.5f, {1, 0}}, {0.5f, 0.5f, {1, 0}}}, segments);
     return g;
 }
 
-PrimitiveGeometry tube() {
-    PrimitiveGeometry g;
-    revolve(g, {{0.5f, -0.5f, {1, 0}}, {0.5f, 0.5f, {1, 0}}});
-    return g;
-}
-
-PrimitiveGeometry cylinder() {
-    PrimitiveGeometry g = tube();
-    cap(g, 0.5f, 1);
-    cap(g, -0.5f, -1);
+PrimitiveGeometry cylinder(int segments) {
+    PrimitiveGeometry g = tube(segments);
+    cap(g, 0.5f, 1, segments);
+    cap(g, -0.5f, -1, segments);
     return g;
 }
 
 // Half of an ellipsoid: base radius 0.5 at y = -0.5, top at y = 0.5.
-PrimitiveGeometry hemisphere() {
+PrimitiveGeometry hemisphere(int segments, int stacks) {
     std::vector<ProfilePoint> profile;
-    const int stacks = kSphereStacks / 2;
     for (int k = 0; k <= stacks; ++k) {
         const float theta = 0.5f * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(stacks);
         const float r = 0.5f * std::cos(theta), y = -0.5f + std::sin(theta);
         profile.push_back({r, y, glm::normalize(Vec2(4.0f * r, y + 0.5f))});
     }
     PrimitiveGeometry g;
-    revolve(g, profile);
+    revolve(g, profile, segments);
     return g;
 }
 
-PrimitiveGeometry cone() {
+PrimitiveGeometry cone(int segments) {
     const Vec2 slope = glm::normalize(Vec2(1.0f, 0.5f));
     PrimitiveGeometry g;
-    revolve(g, {{0.5f, -0.5f, slope}, {0.0f, 0.5f, slope}});
-    cap(g, -0.5f, -1);
+    revolve(g, {{0.5f, -0.5f, slope}, {0.0f, 0.5f, slope}}, segments);
+    cap(g, -0.5f, -1, segments);
     return g;
 }
 
@@ -197,17 +189,17 @@ PrimitiveGeometry capsule(int segments, int endStacks) {
 
 // A torus about y whose tube is round across the ring and stretched to the
 // box's full height, so a box a twentieth as tall as wide gives a round tube.
-PrimitiveGeometry torus() {
+PrimitiveGeometry torus(int segments, int tubeSegments) {
     const float middle = 0.5f - kRingTube;
-    auto point = [middle](int i, int j, Vec3& normal) {
-        const float a = segmentAngle(i, kRingSegments), phi = segmentAngle(j, kRingTubeSegments);
+    auto point = [=](int i, int j, Vec3& normal) {
+        const float a = segmentAngle(i, segments), phi = segmentAngle(j, tubeSegments);
         const Vec2 n = glm::normalize(Vec2(std::cos(phi) / kRingTube, std::sin(phi) / 0.5f));
         normal = Vec3(n.x * std::cos(a), n.y, n.x * std::sin(a));
         return ring(a, middle + kRingTube * std::cos(phi), 0.5f * std::sin(phi));
     };
     PrimitiveGeometry g;
-    for (int i = 0; i < kRingSegments; ++i) {
-        for (int j = 0; j < kRingTubeSegments; ++j) {
+    for (int i = 0; i < segments; ++i) {
+        for (int j = 0; j < tubeSegments; ++j) {
             Vec3 n00, n10, n01, n11;
             const Vec3 p00 = point(i, j, n00), p10 = point(i + 1, j, n10);
             const Vec3 p01 = point(i, j + 1, n01), p11 = point(i + 1, j + 1, n11);
@@ -224,30 +216,33 @@ PrimitiveGeometry plane() {
     return g;
 }
 
-PrimitiveGeometry disc() {
+PrimitiveGeometry disc(int segments) {
     PrimitiveGeometry g;
-    cap(g, 0.0f, 1);
+    cap(g, 0.0f, 1, segments);
     return g;
 }
 
 }  // namespace
 
 PrimitiveSet::PrimitiveSet() {
-    auto at = [this](Primitive p) -> PrimitiveGeometry& { return shapes_[static_cast<std::size_t>(p)]; };
-    at(Primitive::Box) = box();
-    at(Primitive::Sphere) = sphere();
-    at(Primitive::Cylinder) = cylinder();
-    at(Primitive::Tube) = tube();
-    at(Primitive::Hemisphere) = hemisphere();
-    at(Primitive::Cone) = cone();
-    at(Primitive::Pyramid) = pyramid();
-    at(Primitive::Plane) = plane();
-    at(Primitive::Disc) = disc();
-    at(Primitive::Ellipsoid) = ellipsoid(kFormSegments, kEllipsoidStacks);
-    at(Primitive::Capsule) = capsule(kFormSegments, kCapsuleEndStacks);
-    at(Primitive::CoarseEllipsoid) = ellipsoid(kCoarseSegments, kCoarseEllipsoidStacks);
-    at(Primitive::CoarseCapsule) = capsule(kCoarseSegments, kCoarseCapsuleEndStacks);
-    at(Primitive::Ring) = torus();
+    for (std::size_t level = 0; level < kDetailLevels; ++level) {
+        auto at = [&](Primitive p) -> PrimitiveGeometry& { return shapes_[level][static_cast<std::size_t>(p)]; };
+        const int round = kRoundSegments[level];
+        at(Primitive::Box) = box();
+        at(Primitive::Sphere) = ellipsoid(round, kSphereStacks[level]);
+        at(Primitive::Cylinder) = cylinder(round);
+        at(Primitive::Tube) = tube(round);
+        at(Primitive::Hemisphere) = hemisphere(round, kHemisphereStacks[level]);
+        at(Primitive::Cone) = cone(round);
+        at(Primitive::Pyramid) = pyramid();
+        at(Primitive::Plane) = plane();
+        at(Primitive::Disc) = disc(round);
+        at(Primitive::Ellipsoid) = ellipsoid(kFormSegments[level], kEllipsoidStacks[level]);
+        at(Primitive::Capsule) = capsule(kFormSegments[level], kCapsuleEndStacks[level]);
+        at(Primitive::CoarseEllipsoid) = ellipsoid(kCoarseSegments, kCoarseEllipsoidStacks);
+        at(Primitive::CoarseCapsule) = capsule(kCoarseSegments, kCoarseCapsuleEndStacks);
+        at(Primitive::Ring) = torus(kRingSegments[level], kRingTubeSegments[level]);
+    }
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/render/gl/internal/scene_gather.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/gl/internal/batch_writer.h"
 #include "engine/render/render.h"
 #include "engine/render/see_through.h"
+#include "engine/render/view_detail.h"
 #include "engine/world/world.h"
 
 namespace engine {
@@ -64,11 +66,13 @@ void addCapsule(BatchWriter& out, const ModelPlacement& placement, const Colour&
         out.add(Primitive::Sphere, box * scaling(s), colour);
         return;
     }
+    // One detail for the three pieces, so their rims meet.
+    const Detail detail = out.detailFor(box * scaling(s));
     const float capCentre = s.y * 0.5f - r * 0.5f;
-    out.add(Primitive::Tube, box * scaling({s.x, s.y - 2 * r, s.z}), colour);
-    out.add(Primitive::Hemisphere, box * partMatrix({0, capCentre, 0}, {s.x, r, s.z}), colour);
+    out.add(Primitive::Tube, box * scaling({s.x, s.y - 2 * r, s.z}), colour, Lighting::Lit, detail);
+    out.add(Primitive::Hemisphere, box * partMatrix({0, capCentre, 0}, {s.x, r, s.z}), colour, Lighting::Lit, detail);
     out.add(Primitive::Hemisphere, box * translation({0, -capCentre, 0}) * rotationDegrees({180, 0, 0}) *
-                                       scaling({s.x, r, s.z}), colour);
+                                       scaling({s.x, r, s.z}), colour, Lighting::Lit, detail);
 }
 
 Primitive primitiveOf(MeshShape shape) {
@@ -93,14 +97,17 @@ void SceneFrame::clear() {
     meshCount = 0;
 }
 
-void SceneGatherer::gather(World& world, const std::optional<CameraSight>& sight, SceneFrame& frame) {
+void SceneGatherer::gather(World& world, const std::optional<CameraSight>& sight, const CameraView& view,
+                           SceneFrame& frame) {
     frame.clear();
+    viewProjection_ = view.viewProjection;
+    detail_ = {view.position, view.viewport.y / (2 * std::tan(glm::radians(view.fieldOfView) * 0.5f))};
     sight_ = sight ? std::optional<CameraSight>(shortened(*sight)) : std::nullopt;
     frameSeconds_ = world.time().frameSeconds;
     ++frameNumber_;
     hidingGroups_.swap(nextHidingGroups_);
     nextHidingGroups_.clear();
-    BatchWriter out(*primitives_, frame.batches);
+    BatchWriter out(*primitives_, frame.batches, detail_);
     for (SceneObject* object : world.objects()) {
         if (!object->isShown() || object->isDestroyed()) continue;
         for (const Mesh* mesh : object->getComponents<Mesh>())
@@ -166,14 +173,15 @@ void SceneGatherer::addMesh(World& world, const Mesh& mesh, SceneFrame& frame, B
 
 void SceneGatherer::addShape(const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame, BatchWriter& out) {
     if (mesh.shape == MeshShape::Capsule) {
-        out.setStyle({false, opacityOf(mesh.object(), fillBox(placement), frame)});
-        addCapsule(out, placement, mesh.colour);
+        const glm::mat4 box = fillBox(placement);
+        out.setStyle({false, opacityOf(mesh.object(), box, frame)});
+        if (boxMayShow(viewProjection_, box)) addCapsule(out, placement, mesh.colour);
         return;
     }
     const glm::mat4 box = fillBox(placement);
     const bool loose = isLoosePiece(mesh.object());
     out.setStyle({isProp(mesh.object()), opacityOf(mesh.object(), box, frame)});
-    out.add(primitiveOf(mesh.shape), box, mesh.colour);
+    if (boxMayShow(viewProjection_, box)) out.add(primitiveOf(mesh.shape), box, mesh.colour);
     if (loose) {
         addLoosePieceShadow(mesh, box, frame);
         return;
@@ -213,7 +221,8 @@ bool SceneGatherer::addModel(World& world, const Mesh& mesh, const ModelPlacemen
     built_.clear();
     model->build(modelInput(world, mesh, *model, placement), built_);
     out.setStyle({model->role != ModelRole::Scenery, opacityOf(object, built_.bounds, frame)});
-    for (const ModelPart& part : built_.parts) out.add(part);
+    if (boxMayShow(viewProjection_, built_.bounds))
+        for (const ModelPart& part : built_.parts) out.add(part);
     if (mesh.castsShadow && built_.shadow)
         frame.shadows.addCaster({built_.shadow->foot, built_.shadow->radius, &object});
     frame.models.push_back({object.name(), mesh.model, built_.bounds});

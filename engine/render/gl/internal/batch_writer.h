@@ -4,15 +4,19 @@
 // reads as "emissive"; a character's or prop's lit part carries a normal
 // three long (rim-lit) and is copied into the outline batch. A part of a
 // mesh seen through (between the camera and its target) goes to the faded
-// batch with its alpha lowered.
+// batch with its alpha lowered. Round primitives get the detail their
+// size on screen calls for (view_detail.h).
 #pragma once
 
 #include "engine/internal_only.h"
+
+#include <optional>
 
 #include <glm/mat4x4.hpp>
 
 #include "engine/render/gl/internal/primitives.h"
 #include "engine/render/models.h"
+#include "engine/render/view_detail.h"
 #include "engine/render/gl/internal/scene_vertex.h"
 
 namespace engine {
@@ -35,13 +39,16 @@ struct PartStyle {
 
 class BatchWriter {
 public:
-    BatchWriter(const PrimitiveSet& primitives, SceneBatches& batches) : primitives_(&primitives), batches_(&batches) {}
+    BatchWriter(const PrimitiveSet& primitives, SceneBatches& batches, DetailView view = {})
+        : primitives_(&primitives), batches_(&batches), view_(view) {}
 
     void setStyle(const PartStyle& style) { style_ = style; }
-    // A colour whose alpha is below 1 goes to the transparent batch.
+    // A colour whose alpha is below 1 goes to the transparent batch. The
+    // detail is the one the part's own size calls for, unless given.
     void add(Primitive primitive, const glm::mat4& partToWorld, const Colour& colour,
-             Lighting lighting = Lighting::Lit);
+             Lighting lighting = Lighting::Lit, std::optional<Detail> detail = std::nullopt);
     void add(const ModelPart& part) { add(part.primitive, part.partToWorld, part.colour, part.lighting); }
+    Detail detailFor(const glm::mat4& box) const { return engine::detailFor(view_, box); }
 
 private:
     SceneBatch& batchFor(const Colour& colour) const;
@@ -49,6 +56,7 @@ private:
 
     const PrimitiveSet* primitives_;
     SceneBatches* batches_;
+    DetailView view_;
     PartStyle style_;
 };
 

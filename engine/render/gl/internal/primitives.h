@@ -12,6 +12,7 @@
 
 #include "engine/math/math.h"
 #include "engine/render/models.h"
+#include "engine/render/view_detail.h"
 
 namespace engine {
 
@@ -20,16 +21,16 @@ struct PrimitiveGeometry {
     std::vector<Vec3> normals;
 };
 
-// Every primitive's geometry, built once by the renderer that owns it.
+// Every primitive's geometry at each level of detail, built once by the renderer that owns it.
 class PrimitiveSet {
 public:
     PrimitiveSet();
-    const PrimitiveGeometry& get(Primitive primitive) const {
-        return shapes_[static_cast<std::size_t>(primitive)];
+    const PrimitiveGeometry& get(Primitive primitive, Detail detail = Detail::Full) const {
+        return shapes_[static_cast<std::size_t>(detail)][static_cast<std::size_t>(primitive)];
     }
 
 private:
-    std::array<PrimitiveGeometry, static_cast<std::size_t>(Primitive::Count)> shapes_;
+    std::array<std::array<PrimitiveGeometry, static_cast<std::size_t>(Primitive::Count)>, kDetailLevels> shapes_;
 };
 
 }  // namespace engine

@@ -46,8 +46,10 @@ class SceneGatherer {
 public:
     explicit SceneGatherer(const PrimitiveSet& primitives) : primitives_(&primitives) {}
 
-    // `sight`: the camera's line to its target, when it has one.
-    void gather(World& world, const std::optional<CameraSight>& sight, SceneFrame& frame);
+    // `sight`: the camera's line to its target, when it has one. Meshes
+    // wholly out of the view are counted, cast their shadows and keep their
+    // fades, but add no triangles; round parts drawn small get fewer facets.
+    void gather(World& world, const std::optional<CameraSight>& sight, const CameraView& view, SceneFrame& frame);
 
 private:
     void addMesh(World& world, const Mesh& mesh, SceneFrame& frame, BatchWriter& out);
@@ -74,6 +76,8 @@ private:
     BuiltModel built_;  // reused from model to model
     std::set<std::string> warnedModels_;
     std::optional<CameraSight> sight_;  // this frame's
+    glm::mat4 viewProjection_{1.0f};     // this frame's
+    DetailView detail_;                   // this frame's
     float frameSeconds_ = 0;
     std::uint64_t frameNumber_ = 0;
     std::unordered_map<std::uint64_t, Fade> fades_;  // objects seen through now or lately, by handle
