@@ -193,6 +193,7 @@ void GlRenderer::useSceneProgram(const CameraView& view, const RenderSettings& s
     setVec3(p, "u_rimColour", palette.rimColour);
     setVec3(p, "u_outlineShade", palette.outlineShade);
     setVec3(p, "u_cameraPosition", view.position);
+    setVec3(p, "u_cameraForward", forwardOf(view.rotation));
     setVec3(p, "u_fogColour", rgb(settings.fogColour));
     glUniform2f(p.uniform("u_fogRange"), palette.fogStart, palette.fogEnd);
     glUniform1f(p.uniform("u_fogOn"), fog ? 1.0f : 0.0f);
@@ -235,7 +236,7 @@ void GlRenderer::drawSeeThrough(const std::vector<SceneVertex>& faded) {
 
 void GlRenderer::drawScene(World& world, const CameraView& view) {
     SceneFrame& frame = scene_->frame;
-    scene_->gatherer.gather(world, cameraSightFor(world, view), frame);
+    scene_->gatherer.gather(world, cameraSightFor(world, view), view, frame);
     facts_.models = frame.models;
     facts_.seeThrough = frame.seeThrough;
     facts_.meshCount = frame.meshCount;

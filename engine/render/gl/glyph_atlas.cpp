@@ -3,7 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include "engine/render/glyph_rim.h"
 
 namespace engine {
 
@@ -11,8 +14,12 @@ namespace {
 
 constexpr int kPadding = 1;
 
-std::uint64_t keyOf(FontFace face, int pointSize, char32_t codepoint) {
-    return (static_cast<std::uint64_t>(face) << 60) | (static_cast<std::uint64_t>(pointSize) << 32) | codepoint;
+constexpr float kOutlineSteps = 4;  // outline widths are kept in quarter pixels
+
+// Face in bits 60-63, outline in quarter pixels in 44-59, size in 32-43, character below.
+std::uint64_t keyOf(FontFace face, int pointSize, int outlineSteps, char32_t codepoint) {
+    return (static_cast<std::uint64_t>(face) << 60) | (static_cast<std::uint64_t>(outlineSteps) << 44) |
+           (static_cast<std::uint64_t>(pointSize) << 32) | codepoint;
 }
 
 // The rows and columns with ink, or false for a blank glyph.
@@ -26,6 +33,18 @@ bool inkBounds(const SDL_Surface& s, int& x0, int& y0, int& x1, int& y1) {
         }
     }
     return x1 >= 0;
+}
+
+// The alpha of the surface's inked rows and columns.
+Coverage inkOf(const SDL_Surface& s, int x0, int y0, int x1, int y1) {
+    Coverage ink{x1 - x0 + 1, y1 - y0 + 1, {}};
+    ink.alpha.resize(static_cast<std::size_t>(ink.width) * static_cast<std::size_t>(ink.height));
+    for (int y = 0; y < ink.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) + (y0 + y) * s.pitch);
+        for (int x = 0; x < ink.width; ++x)
+            ink.alpha[static_cast<std::size_t>(y * ink.width + x)] = static_cast<std::uint8_t>(row[x0 + x] >> 24);
+    }
+    return ink;
 }
 
 GLuint makeTexture(int height) {
@@ -53,11 +72,12 @@ void GlyphAtlas::clear() {
     shelfX_ = shelfY_ = shelfHeight_ = 0;
 }
 
-const Glyph* GlyphAtlas::glyph(FontFace face, int pointSize, char32_t codepoint, TTF_Font* font) {
-    const std::uint64_t key = keyOf(face, pointSize, codepoint);
+const Glyph* GlyphAtlas::glyph(FontFace face, int pointSize, char32_t codepoint, TTF_Font* font, float outline) {
+    const int outlineSteps = static_cast<int>(std::lround(std::clamp(outline, 0.0f, kLargestOutline) * kOutlineSteps));
+    const std::uint64_t key = keyOf(face, pointSize, outlineSteps, codepoint);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
     Glyph glyph;
-    if (!rasterise(font, codepoint, glyph)) {
+    if (!rasterise(font, codepoint, static_cast<float>(outlineSteps) / kOutlineSteps, glyph)) {
         filledUp_ = true;
         return nullptr;
     }
@@ -101,7 +121,7 @@ void GlyphAtlas::grow(int rowsNeeded) {
 
 // The glyph's surface has the pen at x = min(0, minx) and the font's ascent
 // at the top; only its inked part goes into the texture.
-bool GlyphAtlas::rasterise(TTF_Font* font, char32_t codepoint, Glyph& glyph) {
+bool GlyphAtlas::rasterise(TTF_Font* font, char32_t codepoint, float outline, Glyph& glyph) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     glyph.provided = TTF_GlyphIsProvided32(font, codepoint) != 0;
     if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return true;
@@ -111,20 +131,20 @@ bool GlyphAtlas::rasterise(TTF_Font* font, char32_t codepoint, Glyph& glyph) {
     int x0, y0, x1, y1;
     bool ok = true;
     if (inkBounds(*surface, x0, y0, x1, y1)) {
-        const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+        Coverage ink = inkOf(*surface, x0, y0, x1, y1);
+        if (outline > 0) {
+            const int plainWidth = ink.width;
+            ink = grownBy(ink, outline);
+            const int reach = (ink.width - plainWidth) / 2;
+            x0 -= reach, y0 -= reach;
+        }
+        const int w = ink.width, h = ink.height;
         int ax = 0, ay = 0;
         ok = reserve(w, h, ax, ay);
         if (ok) {
-            std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-            for (int y = 0; y < h; ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                                        (y0 + y) * surface->pitch);
-                for (int x = 0; x < w; ++x)
-                    alpha[static_cast<std::size_t>(y * w + x)] = static_cast<std::uint8_t>(row[x0 + x] >> 24);
-            }
             glBindTexture(GL_TEXTURE_2D, texture_);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, ax, ay, w, h, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, ax, ay, w, h, GL_RED, GL_UNSIGNED_BYTE, ink.alpha.data());
             glyph.uvMin = Vec2(static_cast<float>(ax), static_cast<float>(ay));
             glyph.uvMax = Vec2(static_cast<float>(ax + w), static_cast<float>(ay + h));
             glyph.offset = Vec2(static_cast<float>(x0 + std::min(0, minX)), static_cast<float>(y0));

@@ -122,8 +122,19 @@ std::vector<TextLayout::Line> TextLayout::breakLines(const std::vector<Char>& ch
     return lines;
 }
 
+// The rim's glyph is grown in the cached size's pixels, so it is as wide
+// as asked once scaled to the exact size.
+bool TextLayout::addOutline(const Char& c, Vec2 at, float outline, LaidText& out) {
+    const FaceAtSize& face = *c.face;
+    const Glyph* rim = atlas_->glyph(face.face, face.pointSize, c.codepoint, face.font, outline / face.scale);
+    if (!rim) return false;
+    out.outlines.push_back({{at + rim->offset * face.scale, at + (rim->offset + rim->size) * face.scale}, rim->uvMin, rim->uvMax});
+    return true;
+}
+
 bool TextLayout::lay(const TextRequest& request, LaidText& out) {
     out.glyphs.clear();
+    out.outlines.clear();
     out.ink = {};
     if (request.text.empty() || request.lineHeight < 1) return true;
     const FontFace other = request.face == FontFace::Latin ? FontFace::BuiltIn : FontFace::Latin;
@@ -157,6 +168,7 @@ bool TextLayout::lay(const TextRequest& request, LaidText& out) {
                 const PixelBox quad{at + c.glyph->offset * c.face->scale,
                                     at + (c.glyph->offset + c.glyph->size) * c.face->scale};
                 out.glyphs.push_back({quad, c.glyph->uvMin, c.glyph->uvMax});
+                if (request.outline > 0 && !addOutline(c, at, request.outline, out)) return false;
                 out.ink.min = anyInk ? glm::min(out.ink.min, quad.min) : quad.min;
                 out.ink.max = anyInk ? glm::max(out.ink.max, quad.max) : quad.max;
                 anyInk = true;

@@ -174,6 +174,7 @@ PixelBox UiPainter::layText(std::string_view content, const PixelBox& box, const
     request.verticalAlign = style.verticalAlign;
     request.wrap = style.wrap;
     request.box = box;
+    request.outline = style.outline;
     if (!layout_.lay(request, laid_)) return {};
     if (style.outline > 0) paintOutline(style);
     else if (isLight(style.colour)) paintDropShadow(style, request.lineHeight);
@@ -181,16 +182,10 @@ PixelBox UiPainter::layText(std::string_view content, const PixelBox& box, const
     return laid_.ink;
 }
 
-// The glyphs again in the outline colour, moved round a circle of the
-// outline's width and drawn under the text: a rim on every side.
+// Each glyph's rim (the glyph grown by the outline's width) in the outline
+// colour, drawn under the text.
 void UiPainter::paintOutline(const TextStyle& style) {
-    constexpr int kSteps = 12;
-    for (int i = 0; i < kSteps; ++i) {
-        const float angle = 6.2831853f * static_cast<float>(i) / kSteps;
-        const Vec2 shift = Vec2(std::cos(angle), std::sin(angle)) * style.outline;
-        for (const LaidGlyph& g : laid_.glyphs)
-            batch_->glyph({g.quad.min + shift, g.quad.max + shift}, g.uvMin, g.uvMax, style.outlineColour);
-    }
+    for (const LaidGlyph& g : laid_.outlines) batch_->glyph(g.quad, g.uvMin, g.uvMax, style.outlineColour);
 }
 
 // Light text gets a soft drop shadow so it reads on bright skies and panels.

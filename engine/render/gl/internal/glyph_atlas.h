@@ -3,7 +3,9 @@
 // added on first use, shelf by shelf; the texture starts a few shelves
 // tall and doubles as they fill, up to a square; when that is full it is
 // emptied and the frame's text is laid out again. Glyph corners are in
-// texels (the UI shader divides by the texture's size).
+// texels (the UI shader divides by the texture's size). An outlined text's
+// rim is a glyph of its own: the glyph grown by the outline's width, so the
+// rim costs one quad a character, drawn under the glyph.
 #pragma once
 
 #include "engine/internal_only.h"
@@ -36,15 +38,19 @@ public:
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-    // The glyph, rasterised now if new; nullptr when the texture is full.
-    const Glyph* glyph(FontFace face, int pointSize, char32_t codepoint, TTF_Font* font);
+    static constexpr float kLargestOutline = 64;  // pixels; wider ones are drawn this wide
+
+    // The glyph, rasterised now if new, grown by `outline` pixels on every
+    // side when above 0 (kept in steps of a quarter pixel); nullptr when the
+    // texture is full.
+    const Glyph* glyph(FontFace face, int pointSize, char32_t codepoint, TTF_Font* font, float outline = 0);
     void clear();
     GLuint texture() const { return texture_; }
     bool filledUp() const { return filledUp_; }
     void resetFilledUp() { filledUp_ = false; }
 
 private:
-    bool rasterise(TTF_Font* font, char32_t codepoint, Glyph& glyph);
+    bool rasterise(TTF_Font* font, char32_t codepoint, float outline, Glyph& glyph);
     bool reserve(int width, int height, int& x, int& y);
     void grow(int rowsNeeded);
 

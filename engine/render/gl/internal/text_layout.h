@@ -30,6 +30,7 @@ struct TextRequest {
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool wrap = true;
     PixelBox box;
+    float outline = 0;  // window pixels of rim round each glyph, 0: none
 };
 
 struct LaidGlyph {
@@ -40,6 +41,7 @@ struct LaidGlyph {
 
 struct LaidText {
     std::vector<LaidGlyph> glyphs;
+    std::vector<LaidGlyph> outlines;  // each glyph's rim, when the request has an outline
     PixelBox ink;  // the glyphs' bounds; empty for a blank text
 };
 
@@ -75,6 +77,7 @@ private:
     FaceAtSize faceAtSize(FontFace face, float lineHeight, float rasterLineHeight);
     bool shape(const std::u32string& text, FaceAtSize (&faces)[2], float lineHeight, float rasterLineHeight,
                std::vector<Char>& chars);
+    bool addOutline(const Char& c, Vec2 at, float outline, LaidText& out);
     static std::vector<Line> breakLines(const std::vector<Char>& chars, float maxWidth, bool wrap);
 
     FontLibrary* fonts_;
