@@ -94,7 +94,7 @@ private:
     struct Ui;
     struct Scene;
 
-    void drawSky(const CameraView& view, const SkyBands& bands, bool fog);
+    void drawSky(const CameraView& view, const SkyBands& bands);
     void drawScene(World& world, const CameraView& view);
     void setOutline(float width);
     void drawOutlines(const std::vector<SceneVertex>& outlines, const CameraView& view);
