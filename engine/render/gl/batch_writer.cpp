@@ -8,10 +8,15 @@ namespace {
 
 constexpr float kRimMark = 3;  // the length of a rim-lit part's normals (see the scene shader)
 
-// Swaps two corners of every triangle from `first` on: a mirroring matrix
-// turns triangles inside out.
-void unmirror(SceneBatch& batch, std::size_t first) {
-    for (std::size_t i = first; i + 2 < batch.size(); i += 3) std::swap(batch[i + 1], batch[i + 2]);
+// Appends the part's triangles to the batch's indices, their corners from
+// `base` on. A mirroring matrix turns triangles inside out, so its
+// triangles take two corners the other way round.
+void addTriangles(IndexedBatch& batch, const PrimitiveGeometry& geometry, std::size_t base, bool mirrored) {
+    const auto offset = static_cast<std::uint32_t>(base);
+    const std::size_t first = batch.indices.size();
+    for (std::uint32_t index : geometry.indices) batch.indices.push_back(index + offset);
+    if (!mirrored) return;
+    for (std::size_t i = first; i + 2 < batch.indices.size(); i += 3) std::swap(batch.indices[i + 1], batch.indices[i + 2]);
 }
 
 }  // namespace
@@ -23,7 +28,7 @@ void SceneBatches::clear() {
     outlines.clear();
 }
 
-SceneBatch& BatchWriter::batchFor(const Colour& colour) const {
+IndexedBatch& BatchWriter::batchFor(const Colour& colour) const {
     if (style_.opacity < 0.999f) return batches_->faded;
     return colour.a < 0.999f ? batches_->transparent : batches_->opaque;
 }
@@ -31,7 +36,7 @@ SceneBatch& BatchWriter::batchFor(const Colour& colour) const {
 void BatchWriter::add(Primitive primitive, const glm::mat4& partToWorld, const Colour& colour, Lighting lighting,
                       std::optional<Detail> detail) {
     const PrimitiveGeometry& geometry = primitives_->get(primitive, detail ? *detail : detailFor(partToWorld));
-    SceneBatch& batch = batchFor(colour);
+    IndexedBatch& batch = batchFor(colour);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(partToWorld)));
     Colour drawn = colour;
     drawn.a *= style_.opacity;
@@ -39,7 +44,7 @@ void BatchWriter::add(Primitive primitive, const glm::mat4& partToWorld, const C
     const bool lit = lighting == Lighting::Lit;
     const float normalLength = style_.outlined ? kRimMark : 1.0f;
     const bool mirrored = glm::determinant(glm::mat3(partToWorld)) < 0;
-    const std::size_t first = batch.size();
+    const std::size_t first = batch.vertices.size();
     for (std::size_t i = 0; i < geometry.positions.size(); ++i) {
         const Vec3 position = Vec3(partToWorld * glm::vec4(geometry.positions[i], 1.0f));
         Vec3 normal(0.0f);
@@ -48,9 +53,9 @@ void BatchWriter::add(Primitive primitive, const glm::mat4& partToWorld, const C
             const float length = glm::length(normal);
             normal = length > 1e-8f ? normal * (normalLength / length) : Vec3(0, normalLength, 0);
         }
-        batch.push_back({position, normal, packed});
+        batch.vertices.push_back({position, normal, packed});
     }
-    if (mirrored) unmirror(batch, first);
+    addTriangles(batch, geometry, first, mirrored);
     if (lit && style_.outlined && &batch == &batches_->opaque) addOutline(geometry, partToWorld, packed);
 }
 
@@ -65,11 +70,11 @@ void BatchWriter::addOutline(const PrimitiveGeometry& geometry, const glm::mat4&
         const float length = glm::length(axes[i]);
         unitAxes[i] = length > 1e-8f ? axes[i] / length : Vec3(0.0f);
     }
-    SceneBatch& batch = batches_->outlines;
-    const std::size_t first = batch.size();
+    IndexedBatch& batch = batches_->outlines;
+    const std::size_t first = batch.vertices.size();
     for (const Vec3& p : geometry.positions)
-        batch.push_back({Vec3(partToWorld * glm::vec4(p, 1.0f)), unitAxes * (2.0f * p), colour});
-    if (glm::determinant(axes) < 0) unmirror(batch, first);
+        batch.vertices.push_back({Vec3(partToWorld * glm::vec4(p, 1.0f)), unitAxes * (2.0f * p), colour});
+    addTriangles(batch, geometry, first, glm::determinant(axes) < 0);
 }
 
 }  // namespace engine

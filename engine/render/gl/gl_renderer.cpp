@@ -204,26 +204,26 @@ void GlRenderer::setOutline(float width) { glUniform1f(gpu_->sceneProgram.unifor
 
 // The outline hulls: the same program, each vertex pushed out, drawn with
 // their front faces culled, so only the rim round each part shows.
-void GlRenderer::drawOutlines(const std::vector<SceneVertex>& outlines, const CameraView& view) {
-    if (outlines.empty()) return;
+void GlRenderer::drawOutlines(const IndexedBatch& outlines, const CameraView& view) {
+    if (outlines.indices.empty()) return;
     // About settings_.outlinePixels wide whatever the window's size.
     const float pixelAngle = 2 * std::tan(glm::radians(view.fieldOfView) * 0.5f) / view.viewport.y;
     setOutline(settings_.outlinePixels * pixelAngle);
     glCullFace(GL_FRONT);
-    facts_.drawCalls += gpu_->outlineStream->draw(outlines);
+    facts_.drawCalls += gpu_->outlineStream->drawIndexed(outlines);
     glCullFace(GL_BACK);
     setOutline(0);
 }
 
 // What stands between the camera and its target: a depth pass first, so
 // only each object's nearest surface blends over what is behind it.
-void GlRenderer::drawSeeThrough(const std::vector<SceneVertex>& faded) {
-    if (faded.empty()) return;
+void GlRenderer::drawSeeThrough(const IndexedBatch& faded) {
+    if (faded.indices.empty()) return;
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    facts_.drawCalls += gpu_->fadedStream->draw(faded);
+    facts_.drawCalls += gpu_->fadedStream->drawIndexed(faded);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -252,7 +252,7 @@ void GlRenderer::drawScene(World& world, const CameraView& view) {
     // Triangles face out counter-clockwise in the engine's left-handed
     // space, which the screen sees clockwise.
     glFrontFace(GL_CW);
-    facts_.drawCalls += gpu_->opaqueStream->draw(frame.batches.opaque);
+    facts_.drawCalls += gpu_->opaqueStream->drawIndexed(frame.batches.opaque);
     drawOutlines(frame.batches.outlines, view);
     drawSky(view, facts_.sky);
 
@@ -271,7 +271,7 @@ void GlRenderer::drawScene(World& world, const CameraView& view) {
     drawSeeThrough(frame.batches.faded);
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    facts_.drawCalls += gpu_->transparentStream->draw(frame.batches.transparent);
+    facts_.drawCalls += gpu_->transparentStream->drawIndexed(frame.batches.transparent);
     drawParticles(world, view);
     glDepthMask(GL_TRUE);
 }
@@ -372,10 +372,10 @@ void GlRenderer::drawPortrait(World& world, const PortraitRequest& request, Vec2
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    facts_.drawCalls += gpu_->portraitStream->draw(portraits.opaque());
+    facts_.drawCalls += gpu_->portraitStream->drawIndexed(portraits.opaque());
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    facts_.drawCalls += gpu_->portraitStream->draw(portraits.transparent());
+    facts_.drawCalls += gpu_->portraitStream->drawIndexed(portraits.transparent());
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));

@@ -28,6 +28,7 @@ class World;
 struct PortraitRequest;
 struct RenderSettings;
 struct SceneVertex;
+struct IndexedBatch;
 
 // A shader that does not build, or a context that cannot do what the renderer needs.
 struct GlError : std::runtime_error {
@@ -97,8 +98,8 @@ private:
     void drawSky(const CameraView& view, const SkyBands& bands);
     void drawScene(World& world, const CameraView& view);
     void setOutline(float width);
-    void drawOutlines(const std::vector<SceneVertex>& outlines, const CameraView& view);
-    void drawSeeThrough(const std::vector<SceneVertex>& faded);
+    void drawOutlines(const IndexedBatch& outlines, const CameraView& view);
+    void drawSeeThrough(const IndexedBatch& faded);
     void drawParticles(World& world, const CameraView& view);
     void useSceneProgram(const CameraView& view, const RenderSettings& settings, bool fog);
     void drawUi(World& world, Vec2 size);

@@ -1,6 +1,9 @@
 #include "engine/render/gl/internal/primitives.h"
 
+#include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <numbers>
 
 namespace engine {
@@ -222,6 +225,27 @@ PrimitiveGeometry disc(int segments) {
     return g;
 }
 
+
+// The triangles were built corner after corner; corners built alike (the
+// same position and normal, as neighbouring facets of a round surface
+// share them) become one.
+PrimitiveGeometry indexed(const PrimitiveGeometry& triangles) {
+    PrimitiveGeometry g;
+    std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, std::uint32_t> seen;
+    for (std::size_t i = 0; i < triangles.positions.size(); ++i) {
+        const Vec3& p = triangles.positions[i];
+        const Vec3& n = triangles.normals[i];
+        const auto key = std::make_pair(std::array<float, 3>{p.x, p.y, p.z}, std::array<float, 3>{n.x, n.y, n.z});
+        auto [it, added] = seen.emplace(key, static_cast<std::uint32_t>(g.positions.size()));
+        if (added) {
+            g.positions.push_back(p);
+            g.normals.push_back(n);
+        }
+        g.indices.push_back(it->second);
+    }
+    return g;
+}
+
 }  // namespace
 
 PrimitiveSet::PrimitiveSet() {
@@ -242,6 +266,7 @@ PrimitiveSet::PrimitiveSet() {
         at(Primitive::CoarseEllipsoid) = ellipsoid(kCoarseSegments, kCoarseEllipsoidStacks);
         at(Primitive::CoarseCapsule) = capsule(kCoarseSegments, kCoarseCapsuleEndStacks);
         at(Primitive::Ring) = torus(kRingSegments[level], kRingTubeSegments[level]);
+        for (PrimitiveGeometry& g : shapes_[level]) g = indexed(g);
     }
 }
 

@@ -22,13 +22,16 @@
 namespace engine {
 
 struct SceneBatches {
-    SceneBatch opaque;
-    SceneBatch transparent;
-    SceneBatch faded;     // see-through occluders, drawn over a depth pass of their own
-    SceneBatch outlines;  // hulls: the normal slot holds the outward direction
+    IndexedBatch opaque;
+    IndexedBatch transparent;
+    IndexedBatch faded;     // see-through occluders, drawn over a depth pass of their own
+    IndexedBatch outlines;  // hulls: the normal slot holds the outward direction
 
     void clear();
-    std::size_t size() const { return opaque.size() + transparent.size() + faded.size() + outlines.size(); }
+    // Corners: what the CPU transforms and the GPU shades.
+    std::size_t size() const {
+        return opaque.vertices.size() + transparent.vertices.size() + faded.vertices.size() + outlines.vertices.size();
+    }
 };
 
 // How the parts of the mesh being written are drawn.
@@ -51,7 +54,7 @@ public:
     Detail detailFor(const glm::mat4& box) const { return engine::detailFor(view_, box); }
 
 private:
-    SceneBatch& batchFor(const Colour& colour) const;
+    IndexedBatch& batchFor(const Colour& colour) const;
     void addOutline(const PrimitiveGeometry& geometry, const glm::mat4& partToWorld, std::uint32_t colour);
 
     const PrimitiveSet* primitives_;

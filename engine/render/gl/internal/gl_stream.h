@@ -1,10 +1,12 @@
-// A vertex array whose buffer is refilled every frame: the batches are
-// built anew on the CPU each frame and drawn with one call each.
+// A vertex array whose buffers are refilled every frame: the batches are
+// built anew on the CPU each frame and drawn with one call each, as plain
+// triangle lists or by index.
 #pragma once
 
 #include "engine/internal_only.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -39,16 +41,28 @@ public:
         return drawRaw(vertices.data() + first, count * sizeof(Vertex), count);
     }
 
-    // Draws the vertices of the last draw again (another pass over them).
+    // Uploads the corners and indices and draws the triangles they make.
+    template <class Batch>
+    int drawIndexed(const Batch& batch) {
+        return drawIndexedRaw(batch.vertices.data(), batch.vertices.size() * sizeof(batch.vertices[0]),
+                              batch.indices.data(), batch.indices.size());
+    }
+
+    // Draws the triangles of the last draw again (another pass over them).
     int drawAgain();
 
 private:
     int drawRaw(const void* data, std::size_t bytes, std::size_t count);
+    int drawIndexedRaw(const void* vertices, std::size_t bytes, const std::uint32_t* indices, std::size_t count);
+    void upload(GLenum target, GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes);
 
     GLuint vao_ = 0;
     GLuint buffer_ = 0;
+    GLuint indexBuffer_ = 0;
     std::size_t capacity_ = 0;
+    std::size_t indexCapacity_ = 0;
     std::size_t drawnCount_ = 0;
+    bool drawnIndexed_ = false;
 };
 
 }  // namespace engine

@@ -48,8 +48,8 @@ public:
     bool build(World& world, const PortraitRequest& request, Vec2 viewportSize);
 
     const CameraView& view() const { return view_; }
-    const SceneBatch& opaque() const { return batches_.opaque; }
-    const SceneBatch& transparent() const { return batches_.transparent; }
+    const IndexedBatch& opaque() const { return batches_.opaque; }
+    const IndexedBatch& transparent() const { return batches_.transparent; }
 
 private:
     void frame(const glm::mat4& bounds, Vec2 viewportSize);

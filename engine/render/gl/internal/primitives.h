@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -16,9 +17,11 @@
 
 namespace engine {
 
+// Each distinct corner (position and normal) once, and three indices a triangle.
 struct PrimitiveGeometry {
-    std::vector<Vec3> positions;  // three per triangle
+    std::vector<Vec3> positions;
     std::vector<Vec3> normals;
+    std::vector<std::uint32_t> indices;
 };
 
 // Every primitive's geometry at each level of detail, built once by the renderer that owns it.

@@ -1,6 +1,7 @@
 // The vertex of the 3D batches: world-space position and normal and a
 // packed material colour. Everything the scene draws is transformed on the
-// CPU into a few big batches, so a stage costs a handful of draw calls.
+// CPU into a few big batches, so a stage costs a handful of draw calls;
+// the shapes' batches are indexed, particles' and the sky's plain lists.
 #pragma once
 
 #include "engine/internal_only.h"
@@ -19,6 +20,18 @@ struct SceneVertex {
 };
 
 using SceneBatch = std::vector<SceneVertex>;
+
+// Triangles as their corners and three indices a triangle: a corner that
+// round triangles share is transformed and shaded once.
+struct IndexedBatch {
+    std::vector<SceneVertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    void clear() {
+        vertices.clear();
+        indices.clear();
+    }
+};
 
 inline std::uint32_t packColour(const Colour& c) {
     auto byte = [](float v) {
