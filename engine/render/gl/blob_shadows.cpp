@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/scene/scene_object.h"
@@ -24,6 +25,38 @@ float shadowStrength(float height) {
 
 float shadowScale(float height) {
     return glm::mix(1.0f, kLowestScale, std::clamp(height / kFadeHeight, 0.0f, 1.0f));
+}
+
+// The blob's darkness from its middle out: flat to a quarter of its radius,
+// then falling away smoothly to nothing at its edge.
+constexpr int kBlobSegments = 8;
+constexpr float kRingRadii[] = {0.25f, 0.5f, 0.75f, 1.0f};
+constexpr float kRingDarkness[] = {1.0f, 0.74f, 0.26f, 0.0f};
+constexpr Colour kShadowColour{0.05f, 0.04f, 0.08f, 1};
+
+void addBlob(IndexedBatch& out, const Vec3& centre, float radius, float strength) {
+    const auto first = static_cast<std::uint32_t>(out.vertices.size());
+    auto corner = [&](const Vec3& at, float darkness) {
+        Colour c = kShadowColour;
+        c.a = strength * darkness;
+        out.vertices.push_back({at, Vec3(0.0f), packColour(c)});
+    };
+    corner(centre, 1);
+    for (std::size_t ring = 0; ring < std::size(kRingRadii); ++ring) {
+        for (int i = 0; i < kBlobSegments; ++i) {
+            const float angle = 6.2831853f * static_cast<float>(i) / kBlobSegments;
+            corner(centre + Vec3(std::cos(angle), 0, std::sin(angle)) * (radius * kRingRadii[ring]), kRingDarkness[ring]);
+        }
+    }
+    auto at = [&](std::size_t ring, int i) {  // ring 0 is the first ring round the middle
+        return first + 1 + static_cast<std::uint32_t>(ring * kBlobSegments) + static_cast<std::uint32_t>(i % kBlobSegments);
+    };
+    for (int i = 0; i < kBlobSegments; ++i) out.indices.insert(out.indices.end(), {first, at(0, i), at(0, i + 1)});
+    for (std::size_t ring = 0; ring + 1 < std::size(kRingRadii); ++ring) {
+        for (int i = 0; i < kBlobSegments; ++i)
+            out.indices.insert(out.indices.end(), {at(ring, i), at(ring + 1, i), at(ring + 1, i + 1), at(ring, i),
+                                                   at(ring + 1, i + 1), at(ring, i + 1)});
+    }
 }
 
 bool isUnder(const SceneObject* object, const SceneObject* ancestor) {
@@ -57,7 +90,7 @@ bool enterUnitBox(const Vec3& origin, const Vec3& direction, float& t) {
 void BlobShadows::clear() {
     ground_.clear();
     casters_.clear();
-    vertices_.clear();
+    blobs_.clear();
 }
 
 bool BlobShadows::groundBelow(const Vec3& from, const SceneObject* skip, Vec3& hit) const {
@@ -77,8 +110,8 @@ bool BlobShadows::groundBelow(const Vec3& from, const SceneObject* skip, Vec3& h
     return found;
 }
 
-const std::vector<ShadowVertex>& BlobShadows::build() {
-    vertices_.clear();
+const IndexedBatch& BlobShadows::build() {
+    blobs_.clear();
     for (const ShadowCaster& caster : casters_) {
         Vec3 ground;
         if (!groundBelow(caster.foot, caster.owner, ground)) continue;
@@ -86,15 +119,9 @@ const std::vector<ShadowVertex>& BlobShadows::build() {
         if (height > caster.castsUpTo) continue;
         const float strength = shadowStrength(height);
         if (strength <= 0.01f) continue;
-        const float r = caster.radius * shadowScale(height);
-        const Vec3 c = ground + Vec3(0, 0.03f, 0);
-        const ShadowVertex a{c + Vec3(-r, 0, -r), {-1, -1, strength}};
-        const ShadowVertex b{c + Vec3(r, 0, -r), {1, -1, strength}};
-        const ShadowVertex d{c + Vec3(r, 0, r), {1, 1, strength}};
-        const ShadowVertex e{c + Vec3(-r, 0, r), {-1, 1, strength}};
-        vertices_.insert(vertices_.end(), {a, d, b, a, e, d});
+        addBlob(blobs_, ground + Vec3(0, 0.03f, 0), caster.radius * shadowScale(height), strength);
     }
-    return vertices_;
+    return blobs_;
 }
 
 }  // namespace engine

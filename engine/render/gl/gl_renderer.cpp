@@ -42,12 +42,6 @@ std::unique_ptr<GlStream> makeSceneStream() {
         {2, 4, GL_UNSIGNED_BYTE, true, offsetof(SceneVertex, colour)}});
 }
 
-std::unique_ptr<GlStream> makeShadowStream() {
-    return std::make_unique<GlStream>(sizeof(ShadowVertex), std::initializer_list<VertexAttribute>{
-        {0, 3, GL_FLOAT, false, offsetof(ShadowVertex, position)},
-        {1, 3, GL_FLOAT, false, offsetof(ShadowVertex, shape)}});
-}
-
 std::unique_ptr<GlStream> makeUiStream() {
     return std::make_unique<GlStream>(sizeof(UiVertex), std::initializer_list<VertexAttribute>{
         {0, 2, GL_FLOAT, false, offsetof(UiVertex, position)},
@@ -65,14 +59,13 @@ Vec3 rgb(const Colour& c) { return {c.r, c.g, c.b}; }
 struct GlRenderer::Gpu {
     GlProgram sceneProgram{"scene", shaders::kSceneVertex, shaders::kSceneFragment};
     GlProgram skyProgram{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
-    GlProgram shadowProgram{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
     GlProgram uiProgram{"ui", shaders::kUiVertex, shaders::kUiFragment};
     std::unique_ptr<GlStream> opaqueStream = makeSceneStream();
     std::unique_ptr<GlStream> transparentStream = makeSceneStream();
     std::unique_ptr<GlStream> particleStream = makeSceneStream();
     std::unique_ptr<GlStream> fadedStream = makeSceneStream();
     std::unique_ptr<GlStream> outlineStream = makeSceneStream();
-    std::unique_ptr<GlStream> shadowStream = makeShadowStream();
+    std::unique_ptr<GlStream> shadowStream = makeSceneStream();
     std::unique_ptr<GlStream> uiStream = makeUiStream();
     std::unique_ptr<GlStream> portraitStream = makeSceneStream();
     GLuint emptyVertexArray = 0;
@@ -262,12 +255,10 @@ void GlRenderer::drawScene(World& world, const CameraView& view) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2, -2);
-    gpu_->shadowProgram.use();
-    setMat4(gpu_->shadowProgram, "u_viewProjection", view.viewProjection);
-    facts_.drawCalls += gpu_->shadowStream->draw(frame.shadows.build());
+    gpu_->sceneProgram.use();
+    facts_.drawCalls += gpu_->shadowStream->drawIndexed(frame.shadows.build());
     glDisable(GL_POLYGON_OFFSET_FILL);
 
-    gpu_->sceneProgram.use();
     drawSeeThrough(frame.batches.faded);
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);

@@ -115,28 +115,6 @@ void main() {
 }
 )";
 
-const char* const kShadowVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_shape;   // xy: -1 to 1 across the blob, z: strength
-uniform mat4 u_viewProjection;
-out vec3 v_shape;
-void main() {
-    v_shape = a_shape;
-    gl_Position = u_viewProjection * vec4(a_position, 1.0);
-}
-)";
-
-const char* const kShadowFragment = R"(#version 300 es
-precision mediump float;
-in vec3 v_shape;
-out vec4 o_colour;
-void main() {
-    float r = length(v_shape.xy);
-    float a = v_shape.z * (1.0 - smoothstep(0.25, 1.0, r));
-    o_colour = vec4(0.05, 0.04, 0.08, a);
-}
-)";
-
 // Glyph corners come in texels and leave in the atlas's 0-1 range. A
 // partly filled ring or disc gets its cut as a pseudo-angle (below), the
 // same for the whole shape, so the pixels need no arc tangent.

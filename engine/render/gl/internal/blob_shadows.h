@@ -1,6 +1,9 @@
 // Soft round shadows under wolves, towers and coins: a dark blob laid on
 // the highest surface below each caster (found among the scene's box,
 // plane and cylinder meshes), smaller and fainter the higher the caster is.
+// A blob is a disc of rings whose corners carry its darkness, so the scene's
+// own program draws it (unlit, blended) and its edge fades out as the
+// corners' alpha blends across the rings.
 #pragma once
 
 #include "engine/internal_only.h"
@@ -10,15 +13,11 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/math/math.h"
+#include "engine/render/gl/internal/scene_vertex.h"
 
 namespace engine {
 
 class SceneObject;
-
-struct ShadowVertex {
-    Vec3 position;
-    Vec3 shape;  // xy across the blob (-1 to 1), z strength
-};
 
 struct GroundPiece {
     glm::mat4 worldToUnit;  // into the piece's unit box
@@ -40,8 +39,8 @@ public:
     void addGround(const GroundPiece& piece) { ground_.push_back(piece); }
     void addCaster(const ShadowCaster& caster) { casters_.push_back(caster); }
 
-    // The blobs as triangles, two per caster over ground.
-    const std::vector<ShadowVertex>& build();
+    // The blobs, one disc per caster over ground.
+    const IndexedBatch& build();
 
     // The highest ground point straight below `from` (not on `skip` or under it).
     bool groundBelow(const Vec3& from, const SceneObject* skip, Vec3& hit) const;
@@ -49,7 +48,7 @@ public:
 private:
     std::vector<GroundPiece> ground_;
     std::vector<ShadowCaster> casters_;
-    std::vector<ShadowVertex> vertices_;
+    IndexedBatch blobs_;
 };
 
 }  // namespace engine
