@@ -58,9 +58,9 @@ Vec3 rgb(const Colour& c) { return {c.r, c.g, c.b}; }
 
 struct GlRenderer::Gpu {
     GlProgram sceneProgram{"scene", shaders::kSceneVertex, shaders::kSceneFragment};
-    GlProgram skyProgram{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
     GlProgram uiProgram{"ui", shaders::kUiVertex, shaders::kUiFragment};
     std::unique_ptr<GlStream> opaqueStream = makeSceneStream();
+    std::unique_ptr<GlStream> skyStream = makeSceneStream();
     std::unique_ptr<GlStream> transparentStream = makeSceneStream();
     std::unique_ptr<GlStream> particleStream = makeSceneStream();
     std::unique_ptr<GlStream> fadedStream = makeSceneStream();
@@ -68,10 +68,8 @@ struct GlRenderer::Gpu {
     std::unique_ptr<GlStream> shadowStream = makeSceneStream();
     std::unique_ptr<GlStream> uiStream = makeUiStream();
     std::unique_ptr<GlStream> portraitStream = makeSceneStream();
-    GLuint emptyVertexArray = 0;
 
-    Gpu() { glGenVertexArrays(1, &emptyVertexArray); }
-    ~Gpu() { glDeleteVertexArrays(1, &emptyVertexArray); }
+    Gpu() = default;
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
 };
@@ -81,6 +79,7 @@ struct GlRenderer::Scene {
     SceneGatherer gatherer{primitives};
     SceneFrame frame;
     SceneBatch particles;
+    SceneBatch sky;
     Portraits portraits{primitives};
 };
 
@@ -152,25 +151,15 @@ void GlRenderer::draw(World& world, Vec2 size) {
     drawUi(world, size);
 }
 
-// Drawn after the opaque scene at the far plane, so only pixels the scene
-// left empty run the gradient (the renderer is often fill-bound).
-void GlRenderer::drawSky(const CameraView& view, const SkyBands& bands) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    const GlProgram& p = gpu_->skyProgram;
-    p.use();
-    setMat4(p, "u_inverseViewProjection", glm::inverse(view.viewProjection));
-    setVec3(p, "u_cameraPosition", view.position);
-    setVec3(p, "u_zenith", bands.zenith);
-    setVec3(p, "u_horizon", bands.horizon);
-    setVec3(p, "u_below", bands.below);
-    glBindVertexArray(gpu_->emptyVertexArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
-    ++facts_.drawCalls;
+// Drawn after the opaque scene, behind all of it, so only pixels the scene
+// left empty take the sky (the renderer is often fill-bound). Same program
+// and state as the opaque scene, fog aside, which the sky's colours have in them.
+void GlRenderer::drawSky(const CameraView& view, const SkyBands& bands, bool fog) {
+    buildSkyDome(view, bands, scene_->sky);
+    const GLint fogOn = gpu_->sceneProgram.uniform("u_fogOn");
+    glUniform1f(fogOn, 0.0f);
+    facts_.drawCalls += gpu_->skyStream->draw(scene_->sky);
+    glUniform1f(fogOn, fog ? 1.0f : 0.0f);
 }
 
 // Portraits use the scene program too, with their own camera and no fog.
@@ -247,7 +236,7 @@ void GlRenderer::drawScene(World& world, const CameraView& view) {
     glFrontFace(GL_CW);
     facts_.drawCalls += gpu_->opaqueStream->drawIndexed(frame.batches.opaque);
     drawOutlines(frame.batches.outlines, view);
-    drawSky(view, facts_.sky);
+    drawSky(view, facts_.sky, settings.fog);
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

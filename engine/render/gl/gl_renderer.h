@@ -95,7 +95,7 @@ private:
     struct Ui;
     struct Scene;
 
-    void drawSky(const CameraView& view, const SkyBands& bands);
+    void drawSky(const CameraView& view, const SkyBands& bands, bool fog);
     void drawScene(World& world, const CameraView& view);
     void setOutline(float width);
     void drawOutlines(const IndexedBatch& outlines, const CameraView& view);

@@ -82,39 +82,6 @@ void main() {
 }
 )";
 
-// One triangle that covers the screen, at the far plane. The view ray is
-// worked out per corner: across the far plane it changes linearly, so the
-// interpolated ray is exact and the pixels only normalise it.
-const char* const kSkyVertex = R"(#version 300 es
-uniform mat4 u_inverseViewProjection;
-uniform vec3 u_cameraPosition;
-out vec3 v_ray;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vec2 ndc = p * 2.0 - 1.0;
-    vec4 far = u_inverseViewProjection * vec4(ndc, 1.0, 1.0);
-    v_ray = far.xyz / far.w - u_cameraPosition;
-    gl_Position = vec4(ndc, 1.0, 1.0);
-}
-)";
-
-// The same gradient as skyColour() in sky.cpp.
-const char* const kSkyFragment = R"(#version 300 es
-precision highp float;
-in vec3 v_ray;
-uniform vec3 u_zenith;
-uniform vec3 u_horizon;
-uniform vec3 u_below;
-out vec4 o_colour;
-void main() {
-    float e = normalize(v_ray).y;
-    vec3 c;
-    if (e >= 0.0) c = mix(u_horizon, u_zenith, sqrt(min(e, 1.0)));
-    else c = mix(u_horizon, u_below, clamp(-e * 5.0, 0.0, 1.0));
-    o_colour = vec4(c, 1.0);
-}
-)";
-
 // Glyph corners come in texels and leave in the atlas's 0-1 range. A
 // partly filled ring or disc gets its cut as a pseudo-angle (below), the
 // same for the whole shape, so the pixels need no arc tangent.

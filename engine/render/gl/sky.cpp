@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/mat4x4.hpp>
+
 namespace engine {
+
+namespace {
+
+// Rows follow the gradient closely enough that the per-corner colours,
+// blended across each triangle, stay within a step or two of the curve;
+// across the screen the gradient changes little.
+constexpr int kDomeColumns = 8;
+constexpr int kDomeRows = 32;
+constexpr float kDomeReach = 0.98f;  // of the far plane's distance
+
+}  // namespace
 
 SkyBands skyBands(const RenderSettings& settings) {
     const ScenePalette& palette = settings.palette;
@@ -20,6 +33,27 @@ Vec3 skyColour(const SkyBands& bands, const Vec3& direction) {
     const float e = direction.y;
     if (e >= 0) return glm::mix(bands.horizon, bands.zenith, std::sqrt(std::min(e, 1.0f)));
     return glm::mix(bands.horizon, bands.below, std::clamp(-e * 5.0f, 0.0f, 1.0f));
+}
+
+void buildSkyDome(const CameraView& view, const SkyBands& bands, SceneBatch& out) {
+    out.clear();
+    const glm::mat4 screenToWorld = glm::inverse(view.viewProjection);
+    auto corner = [&](int column, int row) {
+        const glm::vec2 ndc(-1.0f + 2.0f * static_cast<float>(column) / kDomeColumns,
+                            -1.0f + 2.0f * static_cast<float>(row) / kDomeRows);
+        const glm::vec4 far = screenToWorld * glm::vec4(ndc, 1.0f, 1.0f);
+        const Vec3 ray = glm::normalize(Vec3(far) / far.w - view.position);
+        const Vec3 c = skyColour(bands, ray);
+        return SceneVertex{view.position + ray * (view.farClip * kDomeReach), Vec3(0.0f), packColour({c.x, c.y, c.z, 1})};
+    };
+    for (int row = 0; row < kDomeRows; ++row) {
+        for (int column = 0; column < kDomeColumns; ++column) {
+            const SceneVertex a = corner(column, row), b = corner(column + 1, row);
+            const SceneVertex c = corner(column + 1, row + 1), d = corner(column, row + 1);
+            // Clockwise on screen, as the scene's front faces are.
+            out.insert(out.end(), {a, c, b, a, d, c});
+        }
+    }
 }
 
 }  // namespace engine

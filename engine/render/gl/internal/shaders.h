@@ -1,6 +1,6 @@
 // The renderer's GLSL ES 3.0 shaders, kept as strings so the program needs
-// no files at run time: the lit scene (blob shadows too), the sky gradient
-// and the UI (shapes by signed distance, and glyphs from the text atlas).
+// no files at run time: the lit scene (the sky and blob shadows too) and
+// the UI (shapes by signed distance, and glyphs from the text atlas).
 #pragma once
 
 #include "engine/internal_only.h"
@@ -9,8 +9,6 @@ namespace engine::shaders {
 
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
-extern const char* const kSkyVertex;
-extern const char* const kSkyFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
