@@ -1,5 +1,7 @@
 #include "engine/render/gl/internal/camera_view.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/camera/camera.h"
@@ -53,11 +55,18 @@ std::optional<Vec2> projectToWindow(const CameraView& view, const Vec3& worldPoi
     return Vec2((ndc.x * 0.5f + 0.5f) * view.viewport.x, (0.5f - ndc.y * 0.5f) * view.viewport.y);
 }
 
+float pixelsPerUnit(const CameraView& view) {
+    return view.viewport.y / (2 * std::tan(glm::radians(view.fieldOfView) * 0.5f));
+}
+
+Vec3 rayThroughScreen(const glm::mat4& screenToWorld, const Vec3& from, Vec2 ndc) {
+    const glm::vec4 far = screenToWorld * glm::vec4(ndc, 1.0f, 1.0f);
+    return glm::normalize(Vec3(far) / far.w - from);
+}
+
 Vec3 directionThroughPixel(const CameraView& view, Vec2 windowPixel) {
     const Vec2 ndc((windowPixel.x / view.viewport.x) * 2 - 1, 1 - (windowPixel.y / view.viewport.y) * 2);
-    const glm::mat4 inverse = glm::inverse(view.viewProjection);
-    const glm::vec4 far = inverse * glm::vec4(ndc, 1.0f, 1.0f);
-    return glm::normalize(Vec3(far) / far.w - view.position);
+    return rayThroughScreen(glm::inverse(view.viewProjection), view.position, ndc);
 }
 
 }  // namespace engine

@@ -79,7 +79,7 @@ struct GlRenderer::Scene {
     SceneGatherer gatherer{primitives};
     SceneFrame frame;
     SceneBatch particles;
-    SceneBatch sky;
+    IndexedBatch sky;
     Portraits portraits{primitives};
 };
 
@@ -158,7 +158,7 @@ void GlRenderer::drawSky(const CameraView& view, const SkyBands& bands, bool fog
     buildSkyDome(view, bands, scene_->sky);
     const GLint fogOn = gpu_->sceneProgram.uniform("u_fogOn");
     glUniform1f(fogOn, 0.0f);
-    facts_.drawCalls += gpu_->skyStream->draw(scene_->sky);
+    facts_.drawCalls += gpu_->skyStream->drawIndexed(scene_->sky);
     glUniform1f(fogOn, fog ? 1.0f : 0.0f);
 }
 
@@ -189,8 +189,7 @@ void GlRenderer::setOutline(float width) { glUniform1f(gpu_->sceneProgram.unifor
 void GlRenderer::drawOutlines(const IndexedBatch& outlines, const CameraView& view) {
     if (outlines.indices.empty()) return;
     // About settings_.outlinePixels wide whatever the window's size.
-    const float pixelAngle = 2 * std::tan(glm::radians(view.fieldOfView) * 0.5f) / view.viewport.y;
-    setOutline(settings_.outlinePixels * pixelAngle);
+    setOutline(settings_.outlinePixels / pixelsPerUnit(view));
     glCullFace(GL_FRONT);
     facts_.drawCalls += gpu_->outlineStream->drawIndexed(outlines);
     glCullFace(GL_BACK);
@@ -244,7 +243,6 @@ void GlRenderer::drawScene(World& world, const CameraView& view) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2, -2);
-    gpu_->sceneProgram.use();
     facts_.drawCalls += gpu_->shadowStream->drawIndexed(frame.shadows.build());
     glDisable(GL_POLYGON_OFFSET_FILL);
 

@@ -27,7 +27,6 @@ namespace engine {
 class World;
 struct PortraitRequest;
 struct RenderSettings;
-struct SceneVertex;
 struct IndexedBatch;
 
 // A shader that does not build, or a context that cannot do what the renderer needs.

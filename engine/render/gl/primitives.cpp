@@ -225,10 +225,9 @@ PrimitiveGeometry disc(int segments) {
     return g;
 }
 
-
-// The triangles were built corner after corner; corners built alike (the
-// same position and normal, as neighbouring facets of a round surface
-// share them) become one.
+// The builders above list triangles corner after corner; corners built
+// alike (the same position and normal, as neighbouring facets of a round
+// surface share them) become one.
 PrimitiveGeometry indexed(const PrimitiveGeometry& triangles) {
     PrimitiveGeometry g;
     std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, std::uint32_t> seen;

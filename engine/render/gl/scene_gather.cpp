@@ -1,7 +1,6 @@
 #include "engine/render/gl/internal/scene_gather.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/gl/internal/batch_writer.h"
@@ -101,7 +100,7 @@ void SceneGatherer::gather(World& world, const std::optional<CameraSight>& sight
                            SceneFrame& frame) {
     frame.clear();
     viewProjection_ = view.viewProjection;
-    detail_ = {view.position, view.viewport.y / (2 * std::tan(glm::radians(view.fieldOfView) * 0.5f))};
+    detail_ = {view.position, pixelsPerUnit(view)};
     sight_ = sight ? std::optional<CameraSight>(shortened(*sight)) : std::nullopt;
     frameSeconds_ = world.time().frameSeconds;
     ++frameNumber_;

@@ -5,6 +5,8 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/render/gl/internal/camera_view.h"
+
 namespace engine {
 
 namespace {
@@ -35,23 +37,26 @@ Vec3 skyColour(const SkyBands& bands, const Vec3& direction) {
     return glm::mix(bands.horizon, bands.below, std::clamp(-e * 5.0f, 0.0f, 1.0f));
 }
 
-void buildSkyDome(const CameraView& view, const SkyBands& bands, SceneBatch& out) {
+void buildSkyDome(const CameraView& view, const SkyBands& bands, IndexedBatch& out) {
     out.clear();
     const glm::mat4 screenToWorld = glm::inverse(view.viewProjection);
-    auto corner = [&](int column, int row) {
-        const glm::vec2 ndc(-1.0f + 2.0f * static_cast<float>(column) / kDomeColumns,
-                            -1.0f + 2.0f * static_cast<float>(row) / kDomeRows);
-        const glm::vec4 far = screenToWorld * glm::vec4(ndc, 1.0f, 1.0f);
-        const Vec3 ray = glm::normalize(Vec3(far) / far.w - view.position);
-        const Vec3 c = skyColour(bands, ray);
-        return SceneVertex{view.position + ray * (view.farClip * kDomeReach), Vec3(0.0f), packColour({c.x, c.y, c.z, 1})};
-    };
+    for (int row = 0; row <= kDomeRows; ++row) {
+        for (int column = 0; column <= kDomeColumns; ++column) {
+            const Vec2 ndc(-1.0f + 2.0f * static_cast<float>(column) / kDomeColumns,
+                           -1.0f + 2.0f * static_cast<float>(row) / kDomeRows);
+            const Vec3 ray = rayThroughScreen(screenToWorld, view.position, ndc);
+            const Vec3 c = skyColour(bands, ray);
+            out.vertices.push_back(
+                {view.position + ray * (view.farClip * kDomeReach), Vec3(0.0f), packColour({c.x, c.y, c.z, 1})});
+        }
+    }
+    auto at = [](int column, int row) { return static_cast<std::uint32_t>(row * (kDomeColumns + 1) + column); };
     for (int row = 0; row < kDomeRows; ++row) {
         for (int column = 0; column < kDomeColumns; ++column) {
-            const SceneVertex a = corner(column, row), b = corner(column + 1, row);
-            const SceneVertex c = corner(column + 1, row + 1), d = corner(column, row + 1);
+            const std::uint32_t a = at(column, row), b = at(column + 1, row);
+            const std::uint32_t c = at(column + 1, row + 1), d = at(column, row + 1);
             // Clockwise on screen, as the scene's front faces are.
-            out.insert(out.end(), {a, c, b, a, d, c});
+            out.indices.insert(out.indices.end(), {a, c, b, a, d, c});
         }
     }
 }

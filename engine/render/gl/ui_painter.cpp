@@ -1,7 +1,6 @@
 #include "engine/render/gl/internal/ui_painter.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/ui/paged_scroll.h"

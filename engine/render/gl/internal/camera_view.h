@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/math/math.h"
 #include "engine/render/gl/frame_facts.h"
 
@@ -16,6 +18,14 @@ class SceneObject;
 class World;
 
 CameraView cameraViewFor(World& world, Vec2 viewportPixels);
+
+// Window pixels that a unit spans one unit in front of the camera.
+float pixelsPerUnit(const CameraView& view);
+
+// The world direction (normalised) from `from` through a point of the
+// screen (normalised device x and y), given the view's inverse
+// view-projection matrix; one inverse serves many points.
+Vec3 rayThroughScreen(const glm::mat4& screenToWorld, const Vec3& from, Vec2 ndc);
 
 // From the camera to the point of its target that must stay in sight.
 struct CameraSight {

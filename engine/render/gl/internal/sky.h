@@ -21,6 +21,6 @@ SkyBands skyBands(const RenderSettings& settings);
 // The dome that covers the view's screen: a grid of triangles facing the
 // camera, each corner on the ray through its point of the screen, most of
 // the way to the far plane, coloured as the sky along that ray.
-void buildSkyDome(const CameraView& view, const SkyBands& bands, SceneBatch& out);
+void buildSkyDome(const CameraView& view, const SkyBands& bands, IndexedBatch& out);
 
 }  // namespace engine
