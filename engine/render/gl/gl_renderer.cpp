@@ -30,6 +30,12 @@ namespace {
 
 constexpr Colour kFadeColour{0.02f, 0.02f, 0.04f, 1};
 
+// Blob shadows lie 0.03 above the ground; pulled this share of their
+// distance toward the camera they stay over the ground and over what lies
+// flat on it (the lines of a large wolf's magic circle), as a depth offset
+// of two did, and darken only a sliver at the foot of what stands there.
+constexpr float kShadowPull = 0.008f;
+
 void setVec3(const GlProgram& p, const char* name, const Vec3& v) { glUniform3f(p.uniform(name), v.x, v.y, v.z); }
 void setMat4(const GlProgram& p, const char* name, const glm::mat4& m) {
     glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, glm::value_ptr(m));
@@ -179,6 +185,7 @@ void GlRenderer::useSceneProgram(const CameraView& view, const RenderSettings& s
     setVec3(p, "u_fogColour", rgb(settings.fogColour));
     glUniform2f(p.uniform("u_fogRange"), palette.fogStart, palette.fogEnd);
     glUniform1f(p.uniform("u_fogOn"), fog ? 1.0f : 0.0f);
+    glUniform1f(p.uniform("u_pull"), 0.0f);
     setOutline(0);
 }
 
@@ -241,10 +248,9 @@ void GlRenderer::drawScene(World& world, const CameraView& view) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-2, -2);
+    glUniform1f(gpu_->sceneProgram.uniform("u_pull"), kShadowPull);
     facts_.drawCalls += gpu_->shadowStream->drawIndexed(frame.shadows.build());
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    glUniform1f(gpu_->sceneProgram.uniform("u_pull"), 0.0f);
 
     drawSeeThrough(frame.batches.faded);
     glEnable(GL_CULL_FACE);

@@ -16,6 +16,11 @@ namespace engine::shaders {
 // direction) by u_outline times its distance from the camera, so outlines
 // keep about the same width in pixels near and far, coloured as the part
 // times the outline shade.
+//
+// u_pull moves each vertex that share of its distance toward the camera:
+// blob shadows, which lie on the ground, take it to win the depth test
+// against the ground under them (a depth offset would cost llvmpipe a
+// triangle set-up of its own to compile at start-up).
 const char* const kSceneVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -24,6 +29,7 @@ uniform mat4 u_viewProjection;
 uniform highp vec3 u_cameraPosition;
 uniform highp vec3 u_cameraForward;
 uniform float u_outline;
+uniform float u_pull;
 uniform vec3 u_keyDirection;
 uniform vec3 u_keyColour;
 uniform vec3 u_skyAmbient;
@@ -37,6 +43,7 @@ out vec4 v_keyFacing;    // rgb: the key light at full; a: how squarely it falls
 out highp vec4 v_tile;   // xy: world x and z; z: 1 on floors; w: alpha
 void main() {
     highp vec3 p = a_position + a_normal * (u_outline * distance(a_position, u_cameraPosition));
+    p = mix(p, u_cameraPosition, u_pull);
     gl_Position = u_viewProjection * vec4(p, 1.0);
     highp float depth = dot(p - u_cameraPosition, u_cameraForward);
     v_ambientFog.a = u_fogOn * (depth - u_fogRange.x) / (u_fogRange.y - u_fogRange.x);
@@ -85,6 +92,12 @@ void main() {
 // Glyph corners come in texels and leave in the atlas's 0-1 range. A
 // partly filled ring or disc gets its cut as a pseudo-angle (below), the
 // same for the whole shape, so the pixels need no arc tangent.
+//
+// What goes to the pixels is packed into three full vec4s, as the scene's
+// is: llvmpipe compiles a triangle set-up for each layout of a program's
+// inputs, at its first draw and without its shader cache, so the two
+// programs sharing one takes about 7 ms off the first frame. A glyph needs
+// no shape and a shape no atlas place, so they share a slot.
 const char* const kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 a_position;   // window pixels, y down
 layout(location = 1) in vec2 a_uv;
@@ -94,24 +107,23 @@ layout(location = 4) in vec4 a_shape;      // half width, half height, corner ra
 layout(location = 5) in vec2 a_params;     // fill amount, mode
 uniform vec2 u_viewport;
 uniform sampler2D u_atlas;
-out vec2 v_uv;
+out highp vec4 v_place;  // xy: atlas 0-1 (glyphs) or pixels from the centre (shapes); z: fill or cut; w: mode
 out vec4 v_colour;
-out vec2 v_local;
 out vec4 v_shape;
-out vec3 v_params;
 // Clockwise from the top, 0 to 1, growing with the angle (not in step with it).
 float pseudoAngle(vec2 p) {
     float y = p.y / (abs(p.x) + abs(p.y) + 1e-6);
     return p.x >= 0.0 ? (1.0 - y) * 0.25 : 0.5 + (1.0 + y) * 0.25;
 }
 void main() {
-    v_uv = a_uv / vec2(textureSize(u_atlas, 0));
-    v_colour = a_colour;
-    v_local = a_local;
-    v_shape = a_shape;
     float fill = a_params.x;
+    float mode = a_params.y;
     float cut = fill < 0.999 ? pseudoAngle(vec2(sin(fill * 6.2831853), cos(fill * 6.2831853))) : 2.0;
-    v_params = vec3(a_params, fill <= 0.0 ? -1.0 : cut);
+    v_place.xy = abs(mode - 1.0) < 0.5 ? a_uv / vec2(textureSize(u_atlas, 0)) : a_local;
+    v_place.z = mode < 0.5 ? fill : (fill <= 0.0 ? -1.0 : cut);
+    v_place.w = mode;
+    v_colour = a_colour;
+    v_shape = a_shape;
     gl_Position = vec4(a_position.x / u_viewport.x * 2.0 - 1.0, 1.0 - a_position.y / u_viewport.y * 2.0, 0.0, 1.0);
 }
 )";
@@ -119,14 +131,12 @@ void main() {
 // Modes: 0 box with rounded corners (filled from the left), 1 glyph from
 // the atlas, 2 ring and 3 disc (filled clockwise from the top, cut where
 // the pixel's pseudo-angle passes the vertex shader's). Edges are
-// smoothed over one pixel.
+// smoothed over one pixel. Every component of the three inputs is read.
 const char* const kUiFragment = R"(#version 300 es
 precision mediump float;
-in highp vec2 v_uv;
+in highp vec4 v_place;
 in vec4 v_colour;
-in vec2 v_local;
 in vec4 v_shape;
-in vec3 v_params;
 uniform sampler2D u_atlas;
 out vec4 o_colour;
 float roundedBox(vec2 p, vec2 halfSize, float radius) {
@@ -138,20 +148,20 @@ float pseudoAngle(vec2 p) {
     return p.x >= 0.0 ? (1.0 - y) * 0.25 : 0.5 + (1.0 + y) * 0.25;
 }
 void main() {
-    int mode = int(v_params.y + 0.5);
-    float fill = v_params.x;
+    int mode = int(v_place.w + 0.5);
     float a;
     if (mode == 1) {
-        a = texture(u_atlas, v_uv).r;
+        a = texture(u_atlas, v_place.xy).r;
     } else if (mode == 0) {
-        a = clamp(0.5 - roundedBox(v_local, v_shape.xy, v_shape.z), 0.0, 1.0);
-        if (fill < 0.999) a *= clamp(-v_shape.x + 2.0 * v_shape.x * fill - v_local.x + 0.5, 0.0, 1.0);
+        float fill = v_place.z;
+        a = clamp(0.5 - roundedBox(v_place.xy, v_shape.xy, v_shape.z), 0.0, 1.0);
+        if (fill < 0.999) a *= clamp(-v_shape.x + 2.0 * v_shape.x * fill - v_place.x + 0.5, 0.0, 1.0);
     } else {
         float radius = min(v_shape.x, v_shape.y);
-        float r = length(v_local);
+        float r = length(v_place.xy);
         a = clamp(radius - r + 0.5, 0.0, 1.0);
         if (mode == 2) a *= clamp(r - (radius - v_shape.w) + 0.5, 0.0, 1.0);
-        if (pseudoAngle(v_local) > v_params.z) a = 0.0;
+        if (pseudoAngle(v_place.xy) > v_place.z) a = 0.0;
     }
     o_colour = vec4(v_colour.rgb, v_colour.a * a);
 }
