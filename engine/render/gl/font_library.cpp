@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <fstream>
+#include <string>
 
 #include "engine/ui/ui_text.h"
 
@@ -40,7 +41,8 @@ float FontLibrary::lineSkipPerPoint(FontFace face) {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : open_) TTF_CloseFont(font);
+    for (const OpenFace& open : open_)
+        if (open.font) TTF_CloseFont(open.font);
     TTF_Quit();
 }
 
@@ -49,11 +51,16 @@ FontFace FontLibrary::faceFor(std::string_view fontName) {
 }
 
 TTF_Font* FontLibrary::open(FontFace face, int pointSize) {
-    const auto key = std::make_pair(static_cast<int>(face), pointSize);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
-    TTF_Font* font = openFile(face, pointSize);
-    open_.emplace(key, font);
-    return font;
+    OpenFace& open = open_[static_cast<int>(face)];
+    if (!open.font) {
+        open.font = openFile(face, pointSize);
+    } else if (open.pointSize != pointSize && TTF_SetFontSize(open.font, pointSize) != 0) {
+        const std::filesystem::path& file = face == FontFace::BuiltIn ? files_.builtIn : files_.latin;
+        throw FontError("cannot size " + describe(face, file) + " to " + std::to_string(pointSize) + " points: " +
+                        TTF_GetError());
+    }
+    open.pointSize = pointSize;
+    return open.font;
 }
 
 TTF_Font* FontLibrary::openFile(FontFace face, int pointSize) const {

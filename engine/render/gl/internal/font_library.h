@@ -1,6 +1,8 @@
-// The fonts texts are drawn with, opened through SDL_ttf by point size and
-// kept open; a face is first opened when a text needs it (the Japanese face
-// is large, and English screens never need it). Two faces: the built-in font ("Arial.ttf", which Japanese texts
+// The fonts texts are drawn with, opened through SDL_ttf once a face and
+// kept open, set to each point size as a text asks for it: opening a face
+// anew for every size costs its file read and its hinting analysis each
+// time (about 0.5 ms a size). A face is first opened when a text needs it
+// (the Japanese face is large, and English screens never need it). Two faces: the built-in font ("Arial.ttf", which Japanese texts
 // switch to) is Noto Sans CJK JP, and every other font name, the placed
 // default included, is a bold friendly Latin font. A glyph one face lacks is
 // taken from the other, so no text shows empty boxes.
@@ -8,9 +10,7 @@
 
 #include "engine/internal_only.h"
 
-#include <map>
 #include <string_view>
-#include <utility>
 
 #include "engine/render/gl/gl_renderer.h"
 
@@ -30,6 +30,7 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     static FontFace faceFor(std::string_view fontName);
+    // The face at that size, until the face is next opened at another.
     TTF_Font* open(FontFace face, int pointSize);
     // The distance from one line to the next per point of size (the face is
     // opened to measure it the first time it is asked for).
@@ -38,9 +39,14 @@ public:
 private:
     TTF_Font* openFile(FontFace face, int pointSize) const;
 
+    struct OpenFace {
+        TTF_Font* font = nullptr;
+        int pointSize = 0;
+    };
+
     FontFiles files_;
     float lineSkip_[2] = {0, 0};  // 0 until measured
-    std::map<std::pair<int, int>, TTF_Font*> open_;
+    OpenFace open_[2];
 };
 
 }  // namespace engine
