@@ -32,6 +32,7 @@ int run(const desktop::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    desktop::preferGlThread();
     desktop::Options options;
     std::string problem;
     if (!desktop::parseOptions(std::vector<std::string>(argv + 1, argv + argc), options, problem)) {

@@ -27,6 +27,8 @@ void requireGles3() {
 
 }  // namespace
 
+void preferGlThread() { setenv("mesa_glthread", "true", 0); }
+
 Window::Window(const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError("no display: SDL cannot start video (" + sdlError() +
