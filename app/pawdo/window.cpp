@@ -27,7 +27,13 @@ void requireGles3() {
 
 }  // namespace
 
-void preferGlThread() { setenv("mesa_glthread", "true", 0); }
+void preferGlThread() {
+    if (std::getenv("mesa_glthread")) return;  // the player's own choice
+    setenv("mesa_glthread", "true", 1);
+    // Mesa would note at every launch that an option came from the
+    // environment; silent, a release Mesa prints nothing, as by default.
+    setenv("MESA_DEBUG", "silent", 0);
+}
 
 Window::Window(const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)

@@ -28,7 +28,8 @@ struct WindowSettings {
 };
 
 // Asks Mesa, before the program starts any thread, to run its GL on a
-// thread of its own unless the environment already says (mesa_glthread):
+// thread of its own unless the environment already says (mesa_glthread;
+// MESA_DEBUG=silent with it, so Mesa does not note the setting each launch):
 // GL calls are then queued, so the driver's work at the first frame (its
 // shader variants, the streams' copies) runs beside the game's own, about
 // 10 ms sooner to the first home frame on llvmpipe. Other drivers ignore it.
