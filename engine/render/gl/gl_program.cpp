@@ -50,6 +50,22 @@ GlProgram::GlProgram(const std::string& name, const char* vertexSource, const ch
         glDeleteProgram(program_);
         throw GlError("shader " + name + " does not link: " + std::string(text.data()));
     }
+    GLint count = 0, longest = 0;
+    glGetProgramiv(program_, GL_ACTIVE_UNIFORMS, &count);
+    glGetProgramiv(program_, GL_ACTIVE_UNIFORM_MAX_LENGTH, &longest);
+    std::vector<char> text(static_cast<std::size_t>(longest > 0 ? longest : 1), '\0');
+    for (GLint i = 0; i < count; ++i) {
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program_, static_cast<GLuint>(i), longest, nullptr, &size, &type, text.data());
+        uniforms_.push_back({text.data(), glGetUniformLocation(program_, text.data())});
+    }
+}
+
+GLint GlProgram::uniform(const char* name) const {
+    for (const Uniform& u : uniforms_)
+        if (u.name == name) return u.location;
+    return -1;
 }
 
 GlProgram::~GlProgram() {

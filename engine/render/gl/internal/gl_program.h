@@ -1,12 +1,15 @@
 // A linked shader program from vertex and fragment source, with uniform
 // locations looked up by name. Compile and link errors throw GlError with
-// the driver's log, so a broken shader names itself.
+// the driver's log, so a broken shader names itself. The locations are
+// read once, after linking: asking the GL for one waits until a threaded
+// driver has done everything queued before it.
 #pragma once
 
 #include "engine/internal_only.h"
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/internal/gl_api.h"
@@ -21,10 +24,17 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     void use() const { glUseProgram(program_); }
-    GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+    // -1 for a name the program does not use, as the GL answers.
+    GLint uniform(const char* name) const;
 
 private:
+    struct Uniform {
+        std::string name;
+        GLint location;
+    };
+
     GLuint program_ = 0;
+    std::vector<Uniform> uniforms_;
 };
 
 }  // namespace engine
