@@ -185,11 +185,13 @@ void GlRenderer::useSceneProgram(const CameraView& view, const RenderSettings& s
     setVec3(p, "u_fogColour", rgb(settings.fogColour));
     glUniform2f(p.uniform("u_fogRange"), palette.fogStart, palette.fogEnd);
     glUniform1f(p.uniform("u_fogOn"), fog ? 1.0f : 0.0f);
-    glUniform1f(p.uniform("u_pull"), 0.0f);
+    setPull(0);
     setOutline(0);
 }
 
 void GlRenderer::setOutline(float width) { glUniform1f(gpu_->sceneProgram.uniform("u_outline"), width); }
+
+void GlRenderer::setPull(float share) { glUniform1f(gpu_->sceneProgram.uniform("u_pull"), share); }
 
 // The outline hulls: the same program, each vertex pushed out, drawn with
 // their front faces culled, so only the rim round each part shows.
@@ -248,9 +250,9 @@ void GlRenderer::drawScene(World& world, const CameraView& view) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDisable(GL_CULL_FACE);
-    glUniform1f(gpu_->sceneProgram.uniform("u_pull"), kShadowPull);
+    setPull(kShadowPull);
     facts_.drawCalls += gpu_->shadowStream->drawIndexed(frame.shadows.build());
-    glUniform1f(gpu_->sceneProgram.uniform("u_pull"), 0.0f);
+    setPull(0);
 
     drawSeeThrough(frame.batches.faded);
     glEnable(GL_CULL_FACE);

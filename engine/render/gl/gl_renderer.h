@@ -97,6 +97,7 @@ private:
     void drawSky(const CameraView& view, const SkyBands& bands, bool fog);
     void drawScene(World& world, const CameraView& view);
     void setOutline(float width);
+    void setPull(float share);
     void drawOutlines(const IndexedBatch& outlines, const CameraView& view);
     void drawSeeThrough(const IndexedBatch& faded);
     void drawParticles(World& world, const CameraView& view);

@@ -2,9 +2,10 @@
 // kept open, set to each point size as a text asks for it: opening a face
 // anew for every size costs its file read and its hinting analysis each
 // time (about 0.5 ms a size). A face is first opened when a text needs it
-// (the Japanese face is large, and English screens never need it). Two faces: the built-in font ("Arial.ttf", which Japanese texts
-// switch to) is Noto Sans CJK JP, and every other font name, the placed
-// default included, is a bold friendly Latin font. A glyph one face lacks is
+// (the Japanese face is large, and English screens never need it). Two
+// faces: the built-in font ("Arial.ttf", which Japanese texts switch to) is
+// Noto Sans CJK JP, and every other font name, the placed default
+// included, is a bold friendly Latin font. A glyph one face lacks is
 // taken from the other, so no text shows empty boxes.
 #pragma once
 
