@@ -100,13 +100,12 @@ void SceneGatherer::gather(World& world, const std::optional<CameraSight>& sight
                            SceneFrame& frame) {
     frame.clear();
     viewProjection_ = view.viewProjection;
-    detail_ = {view.position, pixelsPerUnit(view)};
     sight_ = sight ? std::optional<CameraSight>(shortened(*sight)) : std::nullopt;
     frameSeconds_ = world.time().frameSeconds;
     ++frameNumber_;
     hidingGroups_.swap(nextHidingGroups_);
     nextHidingGroups_.clear();
-    BatchWriter out(*primitives_, frame.batches, detail_);
+    BatchWriter out(*primitives_, frame.batches, DetailView{view.position, pixelsPerUnit(view)});
     for (SceneObject* object : world.objects()) {
         if (!object->isShown() || object->isDestroyed()) continue;
         for (const Mesh* mesh : object->getComponents<Mesh>())
@@ -171,13 +170,12 @@ void SceneGatherer::addMesh(World& world, const Mesh& mesh, SceneFrame& frame, B
 }
 
 void SceneGatherer::addShape(const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame, BatchWriter& out) {
+    const glm::mat4 box = fillBox(placement);
     if (mesh.shape == MeshShape::Capsule) {
-        const glm::mat4 box = fillBox(placement);
         out.setStyle({false, opacityOf(mesh.object(), box, frame)});
         if (boxMayShow(viewProjection_, box)) addCapsule(out, placement, mesh.colour);
         return;
     }
-    const glm::mat4 box = fillBox(placement);
     const bool loose = isLoosePiece(mesh.object());
     out.setStyle({isProp(mesh.object()), opacityOf(mesh.object(), box, frame)});
     if (boxMayShow(viewProjection_, box)) out.add(primitiveOf(mesh.shape), box, mesh.colour);

@@ -76,8 +76,7 @@ private:
     BuiltModel built_;  // reused from model to model
     std::set<std::string> warnedModels_;
     std::optional<CameraSight> sight_;  // this frame's
-    glm::mat4 viewProjection_{1.0f};     // this frame's
-    DetailView detail_;                   // this frame's
+    glm::mat4 viewProjection_{1.0f};  // this frame's
     float frameSeconds_ = 0;
     std::uint64_t frameNumber_ = 0;
     std::unordered_map<std::uint64_t, Fade> fades_;  // objects seen through now or lately, by handle
