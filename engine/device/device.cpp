@@ -77,14 +77,31 @@ void DeviceClock::set(const LocalDateTime& when) {
     elapsed_ = 0;
 }
 
+// The ranges are mapped from mt19937's 32-bit draws by our own few lines
+// rather than std::uniform_*_distribution, whose mapping differs between
+// C++ libraries: so the desktop and the browser build draw the same numbers
+// from the same seed, and a recording replays in either.
+
+std::uint32_t Random::next() { return static_cast<std::uint32_t>(engine_()); }
+
+// Lemire's multiply-and-shift with rejection of the few draws that would
+// make some values likelier than others.
 int Random::range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
-    return std::uniform_int_distribution<int>(min, maxExclusive - 1)(engine_);
+    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - min);
+    const std::uint32_t unfair = static_cast<std::uint32_t>(-span) % span;  // 2^32 mod span
+    std::uint64_t product = static_cast<std::uint64_t>(next()) * span;
+    while (static_cast<std::uint32_t>(product) < unfair) product = static_cast<std::uint64_t>(next()) * span;
+    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(product >> 32));
 }
 
+// 24 bits of one draw, the whole precision of a float, spread over [0, 1]
+// with both ends reachable.
 float Random::range(float min, float max) {
     if (max <= min) return min;
-    return std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.0f))(engine_);
+    const float unit = static_cast<float>(next() >> 8) / 16777215.0f;
+    const float value = min + unit * (max - min);
+    return value < max ? value : max;
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ public:
     float range(float min, float max);
 
 private:
+    std::uint32_t next();
+
     std::mt19937 engine_;
 };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays every playtest script with the web build's pawdo-sim under node and
 # with the native one, and checks that both print exactly the same lines
-# (navigation paths, physics and saves alike) and end the same way.
+# (navigation paths, physics, random draws and saves alike) and end the same
+# way; then replays recordings made by each build in the other.
 #   scripts/web/node-playtests.sh [NATIVE_SIM] [WEB_SIM_JS]
 # Prints the time each build took for all of them.
 set -euo pipefail
@@ -35,30 +36,35 @@ for build in native web; do
   echo "node-playtests: $build build played them in $((($(date +%s%N) - started) / 1000000)) ms" >&2
 done
 
-# Scripts whose random draws differ: the device's random source is the
-# same mt19937 in both, but std::uniform_*_distribution, which turns its
-# numbers into ranges, is the C++ library's own (libstdc++ natively, libc++
-# under emscripten), so the hunt's prey turn differently. These must still
-# pass in both, with the same final line.
-SAME_END_ONLY=(hunt_autopilot)
-
 failed=0
 for script in tests/playtests/*.txt; do
   name=$(basename "$script" .txt)
-  if [[ " ${SAME_END_ONLY[*]} " == *" $name "* ]]; then
-    if ! diff -q <(tail -n 2 "$WORK/$name.native") <(tail -n 2 "$WORK/$name.web") >/dev/null; then
-      echo "node-playtests: $name ends differently in the native and the web build:" >&2
-      diff <(tail -n 2 "$WORK/$name.native") <(tail -n 2 "$WORK/$name.web") >&2 || true
-      failed=1
-    fi
-    continue
-  fi
   if ! diff -q "$WORK/$name.native" "$WORK/$name.web" >/dev/null; then
     echo "node-playtests: $name differs between the native and the web build:" >&2
     diff "$WORK/$name.native" "$WORK/$name.web" | head -n 20 >&2
     failed=1
   fi
 done
+
+# Recordings cross between the builds: a stage and a hunt (the prey's
+# random turns) recorded natively replay under node to the same state
+# hashes, and the other way round.
+replay_across() {
+  local script=$1 from=$2 to=$3 name
+  name=$(basename "$script" .txt)
+  local recording="$WORK/$name.$from.rec" record=("$NATIVE") replay=("$NATIVE")
+  [[ $from == web ]] && record=(node --no-experimental-fetch scripts/web/pawdo-sim-node.mjs "$WEB" --)
+  [[ $to == web ]] && replay=(node --no-experimental-fetch scripts/web/pawdo-sim-node.mjs "$WEB" --)
+  "${record[@]}" run "$script" --data-dir "$WORK/rec-$name-$from" --record "$recording" >/dev/null 2>&1 || true
+  if ! "${replay[@]}" replay "$recording" 2>&1 | grep -q '"type":"replay-end".*"same":true'; then
+    echo "node-playtests: $name recorded by the $from build does not replay the same in the $to build" >&2
+    failed=1
+  fi
+}
+for script in tests/playtests/hunt_autopilot.txt tests/playtests/stage1_autopilot.txt; do
+  replay_across "$script" native web
+  replay_across "$script" web native
+done
 count=$(ls tests/playtests/*.txt | wc -l)
-((failed == 0)) && echo "node-playtests: all $count playtests pass under node; all but ${SAME_END_ONLY[*]} print the same lines as natively" >&2
+((failed == 0)) && echo "node-playtests: all $count playtests print the same lines under node as natively, and recordings replay across the builds" >&2
 exit $failed
