@@ -5,12 +5,14 @@
 //   pawdo --record FILE        plays and records what the player does
 //   pawdo --replay FILE        plays a recording back in the window
 //   pawdo --stage N            opens stage N directly
+//   pawdo --icons DIR          draws the browser build's app icons
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/pawdo/bench_run.h"
 #include "app/pawdo/game_loop.h"
+#include "app/pawdo/icon_render.h"
 #include "app/pawdo/options.h"
 #include "app/pawdo/script_run.h"
 #include "app/pawdo/window.h"
@@ -26,6 +28,7 @@ int run(const desktop::Options& options) {
     if (options.bench) return desktop::runBench(options);
     if (options.script) return desktop::runScriptInWindow(options);
     if (options.replay) return desktop::runReplayInWindow(options);
+    if (options.iconsDir) return desktop::renderIcons(options);
     return desktop::playGame(options);
 }
 

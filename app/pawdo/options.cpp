@@ -29,7 +29,8 @@ const char* usageText() {
            "             [--content DIR] [--data-dir DIR]\n"
            "       pawdo --bench [--frames N] [--size WxH] [--content DIR]\n"
            "       pawdo [--record FILE] [--stage N] [--content DIR] [--data-dir DIR] [--size WxH]\n"
-           "       pawdo --replay FILE [--content DIR] [--size WxH]\n";
+           "       pawdo --replay FILE [--content DIR] [--size WxH]\n"
+           "       pawdo --icons DIR [--content DIR]\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& problem) {
@@ -46,7 +47,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             continue;
         }
         if (a != "--content" && a != "--data-dir" && a != "--size" && a != "--script" && a != "--screenshot" &&
-            a != "--frame-report" && a != "--frames" && a != "--record" && a != "--replay" && a != "--stage") {
+            a != "--frame-report" && a != "--frames" && a != "--record" && a != "--replay" && a != "--stage" &&
+            a != "--icons") {
             problem = "unknown option \"" + a + "\"";
             return false;
         }
@@ -59,6 +61,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         if (a == "--frame-report") o.frameReport = value;
         if (a == "--record") o.record = value;
         if (a == "--replay") o.replay = value;
+        if (a == "--icons") o.iconsDir = value;
         if (a == "--stage") {
             int stage = -1;
             auto [at, error] = std::from_chars(value.data(), value.data() + value.size(), stage);
@@ -85,9 +88,9 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         problem = "--bench and --script are separate runs";
         return false;
     }
-    const int runs = (o.bench ? 1 : 0) + (o.script ? 1 : 0) + (o.replay ? 1 : 0);
+    const int runs = (o.bench ? 1 : 0) + (o.script ? 1 : 0) + (o.replay ? 1 : 0) + (o.iconsDir ? 1 : 0);
     if (runs > 1 || (runs == 1 && (o.record || o.stage))) {
-        problem = "--bench, --script and --replay are separate runs, and --record and --stage go with neither";
+        problem = "--bench, --script, --replay and --icons are separate runs, and --record and --stage go with none";
         return false;
     }
     if (o.record && o.stage) {

@@ -5,6 +5,7 @@
 //   pawdo --record FILE ...    plays and records what the player does
 //   pawdo --replay FILE ...    plays a recording back in the window
 //   pawdo --stage N ...        opens stage N directly (a temporary data directory unless given)
+//   pawdo --icons DIR          draws the browser build's app icons into DIR
 #pragma once
 
 #include <optional>
@@ -24,6 +25,7 @@ struct Options {
     std::optional<std::string> record;
     std::optional<std::string> replay;
     std::optional<int> stage;
+    std::optional<std::string> iconsDir;  // --icons
     bool bench = false;
     int benchFrames = 600;
 };
