@@ -12,6 +12,7 @@
 #include "engine/services/analytics/json_lines_analytics.h"
 #include "engine/services/notifications/stored_notifications.h"
 #include "engine/services/review/review_stand_in.h"
+#include "engine/services/vibration/vibration.h"
 #include "game/audio/register_audio.h"
 #include "game/core/register_core.h"
 #include "game/feedback/effects.h"
@@ -74,6 +75,7 @@ std::unique_ptr<engine::World> makeGameWorld(const GameWorldOptions& options) {
     engine::installRoutines(*world);
     engine::installReviewStandIn(*world);
     engine::installNotifications(*world);
+    engine::installVibration(*world);
     registerLooks(world->models());
     effects::defineEffects(engine::installParticles(*world));
     return world;

@@ -1,9 +1,10 @@
-// expect-event, expect-no-event, notifications.
+// expect-event, expect-no-event, notifications, expect-vibrations.
 //
 // Events are read back from the analytics file of the data directory, which
 // outlives restarts of the app; only lines stamped since the script began
 // count, so a data directory used before does not answer for this script.
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/services/analytics/analytics_file.h"
 #include "engine/services/analytics/json_lines_analytics.h"
 #include "engine/services/notifications/stored_notifications.h"
+#include "engine/services/vibration/vibration.h"
 
 namespace sim {
 
@@ -80,6 +82,33 @@ void listNotifications(Session& session, const ScriptLine& line) {
         session.expectationFailed(line, line.args[0] + " pending", std::to_string(pending.size()) + " pending");
 }
 
+// COUNT is a number of vibrations, or "N+" for at least N.
+struct VibrationCount {
+    int count = 0;
+    bool atLeast = false;
+};
+
+VibrationCount vibrationCountArg(const ScriptLine& line) {
+    std::string text = line.args[1];
+    const bool atLeast = !text.empty() && text.back() == '+';
+    if (atLeast) text.pop_back();
+    int count = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || count < 0)
+        throw ScriptError(line.number, "the count must be a number of 0 or more, or one followed by +");
+    return {count, atLeast};
+}
+
+void expectVibrations(Session& session, const ScriptLine& line) {
+    auto* vibration = session.world().service<engine::Vibration>();
+    if (!vibration) throw CommandFailed("the app has no vibration service");
+    const VibrationCount wanted = vibrationCountArg(line);
+    const int count = vibration->count(line.args[0]);
+    if (wanted.atLeast ? count >= wanted.count : count == wanted.count) return;
+    session.expectationFailed(line, line.args[1] + " vibrations " + line.args[0],
+                              std::to_string(count) + " (" + std::to_string(vibration->total()) + " of every kind)");
+}
+
 }  // namespace
 
 void addServicesCommands(CommandTable& table) {
@@ -94,6 +123,8 @@ void addServicesCommands(CommandTable& table) {
                        throw ScriptError(l.number, "the count must not be negative");
                },
                listNotifications});
+    table.add({"expect-vibrations", 2, 2, "expect-vibrations NAME COUNT|N+", true,
+               [](const ScriptLine& l) { vibrationCountArg(l); }, expectVibrations});
 }
 
 }  // namespace sim

@@ -32,6 +32,9 @@ inline constexpr std::string_view TCount = "TCount";
 // Sound
 inline constexpr std::string_view SE = "SE";
 inline constexpr std::string_view BGMSintyoku = "BGMSintyoku";
+// Vibration: 1 = switched off; 0 or never written = on. Apart from "SE":
+// sound off leaves vibration on.
+inline constexpr std::string_view VIB = "VIB";
 
 inline std::string wolfKey(std::string_view prefix, int wolf) { return std::string(prefix) + std::to_string(wolf); }
 

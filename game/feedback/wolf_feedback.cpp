@@ -11,6 +11,7 @@
 #include "game/feedback/effects.h"
 #include "game/feedback/hurt_flash.h"
 #include "game/feedback/ring_pulse.h"
+#include "game/feedback/vibrations.h"
 
 namespace game {
 
@@ -60,6 +61,7 @@ void WolfFeedback::TowerBroken(engine::SceneObject& tower) {
         burst(effects::TowerDust, tower.transform().position());
         burst(effects::TowerDebris, tower.transform().position());
     }
+    vibrate(world(), Buzz::TowerDown);
 }
 
 // Hurt every step in a damage volume: the edge stays red, the ring beats
@@ -68,6 +70,10 @@ void WolfFeedback::Hurt() {
     shakeLeft_ = kShakeSeconds;
     if (HurtFlash* flash = hurtFlash.get()) flash->Flash();
     if (RingPulse* pulse = ringPulse.get()) pulse->Pulse();
+    if (hurtBuzzLeft_ <= 0) {
+        vibrate(world(), Buzz::Hurt);
+        hurtBuzzLeft_ = kHurtBuzzSeconds;
+    }
 }
 
 void WolfFeedback::Resting() {
@@ -78,7 +84,10 @@ void WolfFeedback::Resting() {
 
 void WolfFeedback::Jumped() { burst(effects::JumpDust, feet() + engine::Vec3(0, 0.1f, 0)); }
 
-void WolfFeedback::ReachedGoal() { burst(effects::GoalConfetti, feet() + kWolfMiddle); }
+void WolfFeedback::ReachedGoal() {
+    burst(effects::GoalConfetti, feet() + kWolfMiddle);
+    vibrate(world(), Buzz::Clear);
+}
 
 void WolfFeedback::Failed() {
     if (auto* animator = object().getComponent<engine::Animator>()) animator->SetBool(kSitFlag, true);
@@ -86,6 +95,7 @@ void WolfFeedback::Failed() {
 
 void WolfFeedback::onFrame() {
     if (shakeLeft_ > 0) shake();
+    hurtBuzzLeft_ = std::max(0.0f, hurtBuzzLeft_ - world().time().frameSeconds);
 }
 
 // Only the drawn model moves, side to side in the wolf's own space: where

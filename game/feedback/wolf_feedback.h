@@ -2,7 +2,8 @@
 // hunt: sparkles at a coin, dust and chips where a tower breaks, a puff at
 // a jump, a green glow and rising stars while it rests, confetti at the
 // goal, a hurt shake (with the screen's red edge and the stamina ring's
-// pulse) and the wolf sitting down when the attempt fails. The player
+// pulse) and the wolf sitting down when the attempt fails; the hurt, a
+// tower down and the goal are felt as short vibrations too. The player
 // controllers call it at the moment each thing happens; it changes nothing
 // they count, and with no particle system (a bare world) it shows only the
 // screen's part.
@@ -35,6 +36,8 @@ public:
     // While resting, a star rises every this many physics steps, and the glow is renewed every so many.
     static constexpr std::int64_t kRestSparkleSteps = 3;
     static constexpr std::int64_t kRestGlowSteps = 10;
+    // Hurt comes every step in a damage volume: it is felt at most this often.
+    static constexpr float kHurtBuzzSeconds = 0.6f;
 
     // Scene parts; any may be left out.
     engine::ComponentRef<HurtFlash> hurtFlash;
@@ -63,6 +66,7 @@ private:
     engine::ComponentRef<engine::Mesh> mesh_;
     engine::Vec3 meshCentre_{0, 0, 0};  // where the model sits when not shaken
     float shakeLeft_ = 0;               // seconds
+    float hurtBuzzLeft_ = 0;            // seconds until a hurt is felt again
     std::int64_t restSteps_ = 0;
 };
 

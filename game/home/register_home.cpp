@@ -8,7 +8,9 @@
 #include "game/home/mission_manager.h"
 #include "game/home/page_dots.h"
 #include "game/home/play.h"
+#include "game/home/settings_texts.h"
 #include "game/home/tutorial_manager.h"
+#include "game/home/vibration_switch.h"
 
 namespace game {
 
@@ -36,6 +38,19 @@ void registerHomeClasses(engine::ComponentRegistry& registry) {
         .field("SkinT", &ButtonTexts::SkinT)
         .field("StageT", &ButtonTexts::StageT)
         .field("HauntingT", &ButtonTexts::HauntingT);
+    registry.add<SettingsTexts>("SettingsTexts")
+        .field("SettingsTitle", &SettingsTexts::SettingsTitle)
+        .field("SoundLabel", &SettingsTexts::SoundLabel)
+        .field("SoundOnT", &SettingsTexts::SoundOnT)
+        .field("SoundOffT", &SettingsTexts::SoundOffT)
+        .field("VibrationLabel", &SettingsTexts::VibrationLabel)
+        .field("VibeOnT", &SettingsTexts::VibeOnT)
+        .field("VibeOffT", &SettingsTexts::VibeOffT)
+        .field("PrivacyT", &SettingsTexts::PrivacyT)
+        .field("CloseSettingsT", &SettingsTexts::CloseSettingsT);
+    registry.add<VibrationSwitch>("VibrationSwitch")
+        .operation("onVibrationOff", &VibrationSwitch::onVibrationOff)
+        .operation("onVibrationOn", &VibrationSwitch::onVibrationOn);
     registry.add<TutorialManager>("TutorialManager")
         .field("PP1", &TutorialManager::PP1)
         .field("PP2", &TutorialManager::PP2)

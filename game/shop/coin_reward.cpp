@@ -7,6 +7,7 @@
 #include "game/audio/bgm_manager.h"
 #include "game/core/save_keys.h"
 #include "game/core/saved_counters.h"
+#include "game/feedback/vibrations.h"
 #include "game/services/analytics_events.h"
 #include "game/shop/coin_manager.h"
 #include "game/shop/main_panels.h"
@@ -72,6 +73,7 @@ void CoinReward::HandleUserEarnedReward(const engine::AdEvent&) {
     events::log(world(), events::CoinRewardMugen);
     addToKey(world(), keys::Coins, kReward);
     refreshCoins(world(), "CoinReward");
+    vibrate(world(), Buzz::CoinReward);
     if (CV) CV->setShown(false);
     requestRewa();
     bringMainPanelsBack();

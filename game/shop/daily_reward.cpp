@@ -5,6 +5,7 @@
 #include "game/audio/bgm_manager.h"
 #include "game/core/save_keys.h"
 #include "game/core/saved_counters.h"
+#include "game/feedback/vibrations.h"
 #include "game/services/analytics_events.h"
 #include "game/shop/coin_manager.h"
 #include "game/stage/language_labels.h"
@@ -153,6 +154,7 @@ void DailyReward::showPanel(bool shown) {
 void DailyReward::addCoins(std::int32_t coins) {
     addToKey(world(), keys::Coins, coins);
     refreshCoins(world(), "DailyReward");
+    vibrate(world(), Buzz::CoinReward);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/core/save_keys.h"
 #include "game/core/saved_counters.h"
 #include "game/core/stage_advance.h"
+#include "game/feedback/vibrations.h"
 #include "game/services/analytics_events.h"
 #include "game/stage/controller.h"
 #include "game/stage/results_panel.h"
@@ -59,6 +60,7 @@ void Controller::HandleOnAdClosedSkip(const engine::AdEvent&) {
 void Controller::HandleUserEarnedRewardCoin(const engine::AdEvent&) {
     showCoinsGot(CoinT.get(), 3 * coins, deviceIsJapanese());
     addToKey(world(), keys::Coins, saturatingAdd(coins, coins));
+    vibrate(world(), Buzz::CoinReward);
     showResultsAsCleared(ClearFail, Clear, Fail);
     setObjectShown(CoinButton, false);
     events::log(world(), events::Bye3);
