@@ -1,9 +1,11 @@
 // What the web build asks of the page it runs in (browser.cpp holds the
-// JavaScript): the device language, the files the page put in place, and
-// copying the save folder to the browser's lasting storage.
+// JavaScript): the device language, the files the page put in place,
+// copying the save folder to the browser's lasting storage, vibrations and
+// the screen wake lock.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace web {
 
@@ -19,5 +21,12 @@ std::string deviceLanguage();
 void syncSaves();
 // Tells the page a frame has been drawn (it times the first one and hides its loading text).
 void frameDrawn();
+// navigator.vibrate with milliseconds on, off, on, ...; nothing where the browser has none.
+void vibrate(const std::vector<int>& milliseconds);
+// Keeps the screen awake (navigator.wakeLock) while held. The browser lets
+// go of the lock when the page is hidden: it is taken again when the page
+// shows while still held. A browser without one, or one that refuses,
+// writes one console line and the game plays on.
+void holdScreenAwake(bool held);
 
 }  // namespace web

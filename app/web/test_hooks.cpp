@@ -1,12 +1,15 @@
 // What the browser test (tests/web/) asks of the running game, called from
-// the page's JavaScript: where a button is on the page, which scene runs,
-// save keys, the autopilot, a frame report beside a screenshot, and tick
-// times. Nothing here changes how a player's game plays.
+// the page's JavaScript: where a button is on the page, the boxes of the
+// buttons and texts shown, which scene runs, save keys, the autopilot, a
+// frame report beside a screenshot, and tick times. Nothing here changes
+// how a player's game plays.
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/pawdo/frame_report.h"
 #include "app/sim/autopilot.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 
 namespace {
 
@@ -26,6 +30,42 @@ const char* handOut(std::string text) {
     return kept.c_str();
 }
 
+// Where the canvas sits on the page (it may stand inside the screen's safe area).
+EM_JS(void, pawdo_canvas_offset, (float* out), {
+    var box = Module.canvas.getBoundingClientRect();
+    HEAPF32[out >> 2] = box.left;
+    HEAPF32[(out >> 2) + 1] = box.top;
+});
+
+// Canvas units to CSS pixels of the page.
+struct PageView {
+    engine::CanvasView view;
+    engine::Vec2 perPoint{1, 1};  // drawable pixels per CSS pixel
+    engine::Vec2 canvasOffset{0, 0};
+
+    static PageView of(web::WebGame& game) {
+        PageView page;
+        const engine::Vec2 drawable = game.window().drawablePixels();
+        page.view = engine::fitCanvas(drawable);
+        page.perPoint = drawable / game.window().pointSize();
+        float offset[2] = {0, 0};
+        pawdo_canvas_offset(offset);
+        page.canvasOffset = {offset[0], offset[1]};
+        return page;
+    }
+    engine::Vec2 toPage(engine::Vec2 canvasPoint) const {
+        return canvasOffset + view.toWindow(canvasPoint) / perPoint;
+    }
+    // [left, top, right, bottom]
+    nlohmann::json box(const engine::UiBox& box) const {
+        const engine::Vec2 topLeft = toPage({box.min.x, box.max.y});
+        const engine::Vec2 bottomRight = toPage({box.max.x, box.min.y});
+        return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    }
+};
+
+bool hasArea(const engine::UiBox& box) { return box.size().x > 0.5f && box.size().y > 0.5f; }
+
 }  // namespace
 
 extern "C" {
@@ -35,12 +75,29 @@ EMSCRIPTEN_KEEPALIVE int pawdo_test_button(const char* name, float* out) {
     web::WebGame& game = web::game();
     engine::SceneObject* object = game.world().find(name);
     if (!object || !object->getComponent<engine::UiButton>()) return 0;
-    const engine::Vec2 drawable = game.window().drawablePixels();
-    const engine::Vec2 pixel = engine::fitCanvas(drawable).toWindow(engine::canvasBox(*object).centre());
-    const engine::Vec2 perPoint = drawable / game.window().pointSize();
-    out[0] = pixel.x / perPoint.x;
-    out[1] = pixel.y / perPoint.y;
+    const engine::Vec2 point = PageView::of(game).toPage(engine::canvasBox(*object).centre());
+    out[0] = point.x;
+    out[1] = point.y;
     return 1;
+}
+
+// Every shown button that takes presses and every shown text with
+// something to say, with their boxes in CSS pixels of the page, as JSON:
+// {"buttons": [{"name", "box": [left, top, right, bottom]}], "texts": [...]}.
+EMSCRIPTEN_KEEPALIVE const char* pawdo_test_ui_boxes() {
+    web::WebGame& game = web::game();
+    const PageView page = PageView::of(game);
+    nlohmann::json buttons = nlohmann::json::array(), texts = nlohmann::json::array();
+    for (engine::SceneObject* object : game.world().objects()) {
+        if (object->isDestroyed() || !object->isShown()) continue;
+        const engine::UiBox box = engine::canvasBox(*object);
+        if (!hasArea(box)) continue;
+        const auto* button = object->getComponent<engine::UiButton>();
+        if (button && button->interactable) buttons.push_back({{"name", object->name()}, {"box", page.box(box)}});
+        const auto* text = object->getComponent<engine::UiText>();
+        if (text && !text->text.empty()) texts.push_back({{"name", object->name()}, {"box", page.box(box)}});
+    }
+    return handOut(nlohmann::json{{"buttons", buttons}, {"texts", texts}}.dump());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* pawdo_test_scene() { return handOut(web::game().world().sceneName()); }

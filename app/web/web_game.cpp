@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/web/browser.h"
+#include "engine/services/vibration/vibration.h"
 #include "game/core/scene_names.h"
 #include "game/game_world.h"
 
@@ -51,6 +52,20 @@ std::optional<engine::StickDrawing> drawingOf(const std::optional<desktop::OwnSt
     return engine::StickDrawing{stick->base, stick->knob, desktop::PointerRouter::kStickRadius, true};
 }
 
+// The phone's vibration motor, through the page.
+class BrowserVibration final : public engine::VibrationOutput {
+public:
+    void play(const engine::VibrationPattern& pattern) override { vibrate(pattern.milliseconds); }
+};
+
+// A stage or a hunt is played with no touch for a while (the wolf runs
+// ahead): the screen is kept awake while one of them is the scene.
+bool keepsScreenAwake(const std::string& scene) {
+    namespace scenes = game::scenes;
+    return scene == scenes::SampleScene || scene == scenes::HauntingMode2 || scene == scenes::Practice ||
+           scene == scenes::Ball;
+}
+
 class WebRenderHook : public engine::EngineSystem {
 public:
     explicit WebRenderHook(std::function<void()> draw) : draw_(std::move(draw)) {}
@@ -77,6 +92,8 @@ WebGame::WebGame() : window_(pageSizedWindow()), renderer_(rendererSettings(engi
         window_.swap();
     }));
     world_->addSceneListener([this](const std::string&) { input_->sceneChanged(); });
+    world_->addSceneListener([](const std::string& scene) { holdScreenAwake(keepsScreenAwake(scene)); });
+    if (auto* vibration = world_->service<engine::Vibration>()) vibration->setOutput(std::make_unique<BrowserVibration>());
     world_->loadScene(game::scenes::First);
     world_->runSceneStarts();
     lastFrame_ = emscripten_get_now();

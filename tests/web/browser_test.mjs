@@ -16,6 +16,7 @@ import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 
 import { serve } from './static_server.mjs';
+import { checkPhoneConventions, installPhoneStubs } from './phone_checks.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const require = createRequire(path.join(here, '../../build/web-deps/npm/package.json'));
@@ -186,6 +187,7 @@ async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pawdo-browser-'));
   const site = await serve(siteDir);
   const browser = await openBrowser(path.join(work, 'profile'));
+  await installPhoneStubs(browser);
   const errors = [];
   try {
     const page = browser.pages()[0] || await browser.newPage();
@@ -224,6 +226,7 @@ async function main() {
     assert.deepEqual(await canvasPixels(page), [1280, 720], 'the canvas follows the turned screen');
     await page.setViewportSize({ width: 360, height: 640 });
 
+    await checkPhoneConventions(page);
     if (measuring) console.log('largest stage (S29):', JSON.stringify(await measureLargestStage(page)));
     assert.deepEqual(errors, [], 'the page reported errors');
     assert.ok(!fetched.some((url) => url.includes('NotoSansCJK')), 'an English device never fetches the Japanese font');
