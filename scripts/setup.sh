@@ -12,12 +12,14 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev fonts-noto-cjk fonts-dejavu-core
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth
   libpng-dev clang libclang-rt-14-dev
+  fonttools
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 # The web build: emscripten (with node), tclsh (SQLite's amalgamation is
-# generated on the host), chromium for the browser test, python3 to serve
-# the game, npm for the packages in scripts/web/package.json.
-WEB_PACKAGES=(emscripten tcl chromium python3 xz-utils)
+# generated on the host), chromium for the browser test, python3, npm for
+# the packages in scripts/web/package.json, brotli and zopfli for the
+# site's precompressed files.
+WEB_PACKAGES=(emscripten tcl chromium python3 xz-utils brotli zopfli)
 
 if [[ ${1:-} == --web ]]; then
   PACKAGES+=("${WEB_PACKAGES[@]}")

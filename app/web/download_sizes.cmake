@@ -1,0 +1,26 @@
+# Writes the site's download-sizes.json: the size in bytes of each file the
+# page's first frame needs, as the browser has it once decoded (a compressed
+# answer's Content-Length is not that), so pawdo_download.js can show one
+# progress bar over all of them:
+#   cmake -DSITE=DIR -P download_sizes.cmake
+if(NOT DEFINED SITE)
+  message(FATAL_ERROR "download_sizes.cmake: -DSITE=... is missing")
+endif()
+set(files index.html pawdo_page.js pawdo_download.js pawdo.js pawdo.wasm pawdo.data fonts/NotoSansCJKjp-Game.otf)
+set(entries "")
+foreach(file IN LISTS files)
+  if(NOT EXISTS "${SITE}/${file}")
+    message(FATAL_ERROR "download_sizes.cmake: ${SITE}/${file} is not there")
+  endif()
+  file(SIZE "${SITE}/${file}" size)
+  list(APPEND entries "  \"${file}\": ${size}")
+endforeach()
+list(JOIN entries ",\n" listed)
+set(json "{\n${listed}\n}\n")
+set(previous "")
+if(EXISTS "${SITE}/download-sizes.json")
+  file(READ "${SITE}/download-sizes.json" previous)
+endif()
+if(NOT previous STREQUAL json)
+  file(WRITE "${SITE}/download-sizes.json" "${json}")
+endif()
