@@ -1,11 +1,11 @@
-# The web build's libraries: SDL2, SDL2_ttf, freetype, Bullet and SQLite
-# compiled with emscripten from Debian's sources by scripts/web/build-deps.sh
+# The web build's libraries: SDL2, SDL2_ttf, freetype, Bullet, SQLite and
+# Recast/Detour compiled with emscripten from Debian's sources by scripts/web/build-deps.sh
 # into PAWDO_WEB_DEPS; nlohmann-json and GLM are Debian's headers, linked
 # into the same folder. The game catches errors, so exceptions are on
 # everywhere.
 set(PAWDO_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
   "Libraries built for the web build (scripts/web/build-deps.sh)")
-foreach(library sdl2 freetype sdl2_ttf bullet sqlite headers)
+foreach(library sdl2 freetype sdl2_ttf bullet sqlite recast headers)
   if(NOT EXISTS "${PAWDO_WEB_DEPS}/.built-${library}")
     message(FATAL_ERROR "${library} is not built for the web in ${PAWDO_WEB_DEPS}: run scripts/web/build-deps.sh")
   endif()
@@ -30,6 +30,11 @@ add_library(pawdo_bullet INTERFACE IMPORTED)
 target_include_directories(pawdo_bullet SYSTEM INTERFACE "${PAWDO_WEB_DEPS}/include/bullet")
 target_link_libraries(pawdo_bullet INTERFACE "${PAWDO_WEB_DEPS}/lib/libBulletDynamics.a"
   "${PAWDO_WEB_DEPS}/lib/libBulletCollision.a" "${PAWDO_WEB_DEPS}/lib/libLinearMath.a")
+
+# As on the desktop, Recast's headers include each other with quotes.
+add_library(pawdo_recast INTERFACE IMPORTED)
+target_include_directories(pawdo_recast SYSTEM INTERFACE "${PAWDO_WEB_DEPS}/include/recastnavigation")
+target_link_libraries(pawdo_recast INTERFACE "${PAWDO_WEB_DEPS}/lib/libDetour.a" "${PAWDO_WEB_DEPS}/lib/libRecast.a")
 
 # WebGL 2 is GL ES 3.0: the renderer's calls and shaders run on it as they are.
 add_library(pawdo_web_gles INTERFACE IMPORTED)

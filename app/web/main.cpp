@@ -1,5 +1,5 @@
-// pawdo for the browser: the page (shell.html, pawdo_page.js) loads the
-// content, the fonts, the Recast module and the saves, then starts this.
+// pawdo for the browser: the page (index.html, pawdo_page.js) loads the
+// content, the fonts and the saves, then starts this.
 // The browser calls one frame per animation frame; main returns to it at
 // once, so nothing blocks the page.
 #include <emscripten.h>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the web build links (SDL2, freetype, SDL2_ttf,
-# Bullet, SQLite) with emscripten from their Debian sources, as static
+# Bullet, SQLite, Recast/Detour) with emscripten from their Debian sources, as static
 # libraries installed into build/web-deps/prefix. Each library is built once:
 # a stamp in the prefix marks it done, so later runs only check the stamps.
 # Options are the fewest the game needs (SDL2: video, events, audio,
@@ -92,6 +92,19 @@ build_sqlite() {
   cp "$WORK/sqlite/sqlite3.h" "$WORK/sqlite/sqlite3ext.h" "$PREFIX/include/"
 }
 
+# Recast and Detour only (the engine builds and queries its meshes with them);
+# the headers go into include/recastnavigation as Debian installs them. The
+# upstream folder is named after its git commit, not a version.
+build_recast() {
+  local dir
+  dir=$(compgen -G "$SRC/recastnavigation-*" | head -n 1)
+  cmake_build recast "$dir" -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF -DRECASTNAVIGATION_EXAMPLES=OFF
+  cmake --build "$WORK/recast" -j"$JOBS" --target Recast Detour
+  mkdir -p "$PREFIX/include/recastnavigation"
+  cp "$WORK/recast/Recast/libRecast.a" "$WORK/recast/Detour/libDetour.a" "$PREFIX/lib/"
+  cp "$dir"/Recast/Include/*.h "$dir"/Detour/Include/*.h "$PREFIX/include/recastnavigation/"
+}
+
 # nlohmann-json and GLM are header-only: their Debian headers are used as
 # they are, from a folder that holds nothing else of /usr/include.
 link_headers() {
@@ -99,8 +112,8 @@ link_headers() {
   ln -sfn /usr/include/glm "$PREFIX/include/glm"
 }
 
-# The npm packages (Recast/Detour as WebAssembly, playwright-core for the
-# browser test), as package-lock.json pins them; installed again when it changes.
+# The npm packages (playwright-core for the browser test), as
+# package-lock.json pins them; installed again when it changes.
 install_npm() {
   mkdir -p "$ROOT/npm"
   if cmp -s scripts/web/package-lock.json "$ROOT/npm/package-lock.json" && [[ -d $ROOT/npm/node_modules ]]; then
@@ -118,3 +131,4 @@ timed freetype build_freetype
 timed sdl2_ttf build_sdl2_ttf
 timed bullet build_bullet
 timed sqlite build_sqlite
+timed recast build_recast

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Fetches the Debian source packages the web build compiles with emscripten
-# (SDL2, SDL2_ttf, freetype, Bullet, SQLite) into DIR (default
+# (SDL2, SDL2_ttf, freetype, Bullet, SQLite, Recast/Detour) into DIR (default
 # build/web-deps/src) and unpacks each once. apt-get source needs deb-src
 # entries: when the machine has none, one file is added that mirrors the
 # machine's own Debian entries (same mirrors and suites), then apt-get update.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 DEST=${1:-build/web-deps/src}
-SOURCES=(libsdl2 libsdl2-ttf freetype bullet sqlite3)
+SOURCES=(libsdl2 libsdl2-ttf freetype bullet sqlite3 recastnavigation)
 LIST=/etc/apt/sources.list.d/pawdo-deb-src.sources
 
 SUDO=()

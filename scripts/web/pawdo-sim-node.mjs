@@ -1,20 +1,15 @@
 // Runs the web build's pawdo-sim under node, with the arguments of the
 // native one: node --no-experimental-fetch pawdo-sim-node.mjs [PAWDO_SIM_JS] -- ARGS...
-// It loads the Recast module first (the navigation meshes need it), then
-// the program; its exit status is the program's.
+// Its exit status is the program's.
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
 const split = args.indexOf('--');
 const program = path.resolve(split > 0 ? args[0] : path.join(here, '../../build/web/app/pawdo-sim.js'));
 const programArgs = split >= 0 ? args.slice(split + 1) : args;
-
-const recastFile = path.join(here, '../../build/web-deps/npm/node_modules/@recast-navigation/wasm/dist/recast-navigation.wasm-compat.js');
-const { default: Recast } = await import(pathToFileURL(recastFile).href);
-globalThis.pawdoRecast = await Recast();
 
 // The program reads its arguments from process.argv after the script's own name.
 process.argv = [process.argv[0], program, ...programArgs];
