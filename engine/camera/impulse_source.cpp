@@ -42,7 +42,7 @@ Vec3 ImpulseSource::offsetAt(float seconds) const {
     if (length == 0.0f) return Vec3(0.0f);
     // A swing that starts at full strength and fades to nothing by `duration`.
     const float fade = 1.0f - seconds / duration;
-    const float swing = std::cos(kTwoPi * frequency * seconds);
+    const float swing = portable::cos(kTwoPi * frequency * seconds);
     return direction / length * (amplitude * fade * fade * swing);
 }
 

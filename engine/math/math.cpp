@@ -15,7 +15,7 @@ float wrapDegrees(float degrees) {
 }  // namespace
 
 Quat angleAxisDegrees(float degrees, const Vec3& axis) {
-    return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+    return portable::angleAxis(glm::radians(degrees), glm::normalize(axis));
 }
 
 Quat eulerDegrees(const Vec3& degrees) {
@@ -27,15 +27,15 @@ Vec3 toEulerDegrees(const Quat& rotation) {
     // Inverse of eulerDegrees: R = Ry * Rx * Rz, read off the rotation matrix.
     const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
     const float sinPitch = glm::clamp(-m[2][1], -1.0f, 1.0f);
-    const float pitch = std::asin(sinPitch);
+    const float pitch = portable::asin(sinPitch);
     float yaw = 0;
     float roll = 0;
     if (std::abs(sinPitch) < 0.9999f) {
-        yaw = std::atan2(m[2][0], m[2][2]);
-        roll = std::atan2(m[0][1], m[1][1]);
+        yaw = portable::atan2(m[2][0], m[2][2]);
+        roll = portable::atan2(m[0][1], m[1][1]);
     } else {
         // Looking straight up or down: fold the roll into the yaw.
-        yaw = std::atan2(-m[0][2], m[0][0]);
+        yaw = portable::atan2(-m[0][2], m[0][0]);
     }
     return {wrapDegrees(glm::degrees(pitch)), wrapDegrees(glm::degrees(yaw)), wrapDegrees(glm::degrees(roll))};
 }

@@ -133,9 +133,9 @@ void NavAgent::turnToward(const Vec3& direction, float seconds) {
     Transform& transform = object().transform();
     const Quat current = transform.rotation();
     const Quat wanted = lookRotation(glm::normalize(flat));
-    const float angle = glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(current, wanted)))));
+    const float angle = glm::degrees(2.0f * portable::acos(std::min(1.0f, std::abs(glm::dot(current, wanted)))));
     const float most = std::max(0.0f, angularSpeed) * seconds;
-    transform.setRotation(angle <= most ? wanted : glm::slerp(current, wanted, most / angle));
+    transform.setRotation(angle <= most ? wanted : portable::slerp(current, wanted, most / angle));
 }
 
 void NavAgent::arrive() {

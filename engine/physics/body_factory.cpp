@@ -114,7 +114,7 @@ float dampingFor(float drag) {
     if (drag <= 0.0f) return 0.0f;
     const float step = Time::kPhysicsStep;
     const float keptPerStep = 1.0f / (1.0f + drag * step);
-    return std::clamp(1.0f - std::pow(keptPerStep, 1.0f / step), 0.0f, 1.0f);
+    return std::clamp(1.0f - portable::pow(keptPerStep, 1.0f / step), 0.0f, 1.0f);
 }
 
 }  // namespace

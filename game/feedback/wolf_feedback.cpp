@@ -105,7 +105,7 @@ void WolfFeedback::shake() {
     engine::Mesh* mesh = mesh_.get();
     if (!mesh) return;
     const float strength = shakeLeft_ / kShakeSeconds;
-    const float swing = std::sin(shakeLeft_ * kShakeSwingsPerSecond * kTwoPi);
+    const float swing = engine::portable::sin(shakeLeft_ * kShakeSwingsPerSecond * kTwoPi);
     mesh->center = meshCentre_ + engine::Vec3(kShakeReach * strength * swing, 0, 0);
 }
 

@@ -53,7 +53,7 @@ void RandomMove::onPhysicsStep() {
 void RandomMove::turn(float step) {
     engine::Transform& transform = object().transform();
     const float factor = std::clamp(step * hspeed, 0.0f, 1.0f);
-    transform.setRotation(glm::slerp(transform.rotation(), facing(target), factor));
+    transform.setRotation(engine::portable::slerp(transform.rotation(), facing(target), factor));
 }
 
 // b first, then c.

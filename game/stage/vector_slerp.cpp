@@ -29,12 +29,12 @@ engine::Vec3 slerpVector(const engine::Vec3& from, const engine::Vec3& to, float
     const engine::Vec3 fromUnit = from / fromLength;
     const float length = fromLength + (toLength - fromLength) * t;
     if (cosine < -1 + kEpsilon) {
-        const engine::Quat turn = glm::angleAxis(glm::pi<float>() * t, perpendicularAxis(fromUnit));
+        const engine::Quat turn = engine::portable::angleAxis(glm::pi<float>() * t, perpendicularAxis(fromUnit));
         return turn * fromUnit * length;
     }
     const engine::Vec3 axis = glm::normalize(glm::cross(from, to));
-    const float angle = std::acos(std::clamp(cosine, -1.0f, 1.0f)) * t;
-    return glm::angleAxis(angle, axis) * fromUnit * length;
+    const float angle = engine::portable::acos(std::clamp(cosine, -1.0f, 1.0f)) * t;
+    return engine::portable::angleAxis(angle, axis) * fromUnit * length;
 }
 
 }  // namespace game
