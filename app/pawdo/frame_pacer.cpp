@@ -18,6 +18,11 @@ float FramePacer::nextFrameSeconds() {
     return static_cast<float>(seconds);
 }
 
+void FramePacer::pausedFrame() {
+    frameStart_ = now();
+    last_ = -1;
+}
+
 void FramePacer::waitForRefresh() {
     const double left = interval_ - (now() - frameStart_);
     // A millisecond short: SDL_Delay oversleeps more than it undersleeps.

@@ -13,6 +13,9 @@ public:
 
     // Seconds since the previous call (the first call gives one refresh).
     float nextFrameSeconds();
+    // A frame that ticks nothing (the app paused): paced like the others,
+    // and the next ticking frame counts one refresh, not the time paused.
+    void pausedFrame();
     // Sleeps out what is left of this refresh interval.
     void waitForRefresh();
 

@@ -15,6 +15,7 @@
 #include "app/pawdo/sdl_input.h"
 #include "app/pawdo/window.h"
 #include "app/pawdo/world_start.h"
+#include "app/sim/app_pause.h"
 #include "app/sim/recording.h"
 #include "app/sim/scratch_dir.h"
 #include "app/sim/stage_start.h"
@@ -59,6 +60,16 @@ void startScene(const Options& options, engine::World& world) {
     world.runSceneStarts();
 }
 
+// A paused frame ticks nothing; behind the tap-to-resume cover it is still
+// drawn, the world as it stopped under the cover. Away, the window keeps its last frame.
+void drawPaused(engine::GlRenderer& renderer, Window& window, engine::World& world, const sim::AppPause& pause) {
+    if (!pause.coverShown()) return;
+    renderer.setPointerStick(std::nullopt);
+    renderer.setPauseCover(sim::coverText(pause, world.device().language));
+    renderer.draw(world, window.drawablePixels());
+    window.swap();
+}
+
 }  // namespace
 
 int playGame(const Options& options) {
@@ -83,10 +94,12 @@ int playGame(const Options& options) {
     std::unique_ptr<engine::World> world = start.take();
     if (audio) world->addService<engine::AudioOutput>(std::make_unique<SdlAudioOutput>(*audio));
     notices.attach(world->store());
-    SdlInput input(window, *world);
+    sim::AppPause pause;
+    SdlInput input(window, *world, pause);
     world->addSystem(std::make_unique<RenderHook>(renderer, window, [&] {
         renderer.setPointerStick(drawingOf(input.pointers().ownStick()));
         renderer.setNotice(notices.shown(SaveNotices::Clock::now()));
+        renderer.setPauseCover("");
     }));
     world->addSceneListener([&](const std::string&) { input.sceneChanged(); });
     const float refresh = 1.0f / static_cast<float>(window.refreshRate() > 0 ? window.refreshRate() : 60);
@@ -100,8 +113,14 @@ int playGame(const Options& options) {
     FramePacer pacer(window.refreshRate());
     while (!input.quitRequested()) {
         input.poll();
-        const float measured = pacer.nextFrameSeconds();
-        world->tick(recorder ? refresh : measured);
+        if (audio) audio->setPaused(!pause.soundOn());
+        if (pause.ticking()) {
+            const float measured = pacer.nextFrameSeconds();
+            world->tick(recorder ? refresh : measured);
+        } else {
+            pacer.pausedFrame();
+            drawPaused(renderer, window, *world, pause);
+        }
         pacer.waitForRefresh();
     }
     world->store().commit();

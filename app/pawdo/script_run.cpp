@@ -44,6 +44,8 @@ int savePicture(const Options& options, Window& window, engine::GlRenderer& rend
         std::fprintf(stderr, "pawdo: the script never started the app, so there is no frame to save\n");
         return kPictureFailed;
     }
+    // A script that ends paused behind the tap-to-resume cover shows the cover.
+    renderer.setPauseCover(sim::coverText(session.pause(), session.world().device().language));
     renderer.draw(session.world(), window.drawablePixels());
     try {
         if (options.screenshot) writePng(*options.screenshot, imageOf(renderer.readFrame()));

@@ -40,6 +40,12 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudioDevice::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void SdlAudioDevice::queue(std::span<const float> samples) {
     const std::size_t bytesPerSecond = sizeof(float) * static_cast<std::size_t>(sampleRate_);
     if (!primed_) {

@@ -23,6 +23,8 @@ public:
 
     int sampleRate() const { return sampleRate_; }
     void queue(std::span<const float> samples);
+    // A paused device plays nothing and keeps what is queued for when it goes on.
+    void setPaused(bool paused);
 
 private:
     SdlAudioDevice(std::uint32_t device, int sampleRate) : device_(device), sampleRate_(sampleRate) {}
@@ -30,6 +32,7 @@ private:
     std::uint32_t device_;
     int sampleRate_;
     bool primed_ = false;
+    bool paused_ = false;
 };
 
 // The world's audio output service, on a device the app owns.

@@ -33,7 +33,8 @@ float axis(SDL_GameController* c, SDL_GameControllerAxis a) {
 
 }  // namespace
 
-SdlInput::SdlInput(Window& window, engine::World& world) : window_(&window), world_(&world), pointers_(world) {
+SdlInput::SdlInput(Window& window, engine::World& world, sim::AppPause& pause)
+    : window_(&window), world_(&world), pause_(&pause), pointers_(world) {
     // Touches are handled as touches; SDL's copies of them as mouse events would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -58,11 +59,13 @@ engine::Vec2 SdlInput::canvasPoint(engine::Vec2 windowPoints) const {
 void SdlInput::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(true);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(false);
+        case SDL_WINDOWEVENT: windowEvent(e.window.event); break;
+        case SDL_APP_WILLENTERBACKGROUND: away(sim::AwayReason::Background, true); break;
+        case SDL_APP_DIDENTERFOREGROUND: away(sim::AwayReason::Background, false); break;
+        case SDL_KEYDOWN:
+            // F11 works paused too; a held key's repeats are no new press.
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11 || e.key.repeat || !pauseTakes()) key(e, true);
             break;
-        case SDL_KEYDOWN: key(e, true); break;
         case SDL_KEYUP: key(e, false); break;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) controllers_.push_back(c);
@@ -74,8 +77,9 @@ void SdlInput::handle(const SDL_Event& e) {
                 return gone;
             });
             break;
+        case SDL_CONTROLLERBUTTONDOWN: pauseTakes(); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !pauseTakes())
                 pointers_.down(kMousePointer, canvasPoint({float(e.button.x), float(e.button.y)}));
             break;
         case SDL_MOUSEMOTION:
@@ -91,7 +95,7 @@ void SdlInput::handle(const SDL_Event& e) {
         case SDL_FINGERUP: {
             const engine::Vec2 at = canvasPoint(engine::Vec2(e.tfinger.x, e.tfinger.y) * window_->pointSize());
             const PointerId id = fingerPointer(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) pointers_.down(id, at);
+            if (e.type == SDL_FINGERDOWN && !pauseTakes()) pointers_.down(id, at);
             if (e.type == SDL_FINGERMOTION) pointers_.move(id, at);
             if (e.type == SDL_FINGERUP) pointers_.up(id, at);
             break;
@@ -105,6 +109,38 @@ void SdlInput::key(const SDL_Event& e, bool down) {
     engine::Arrow arrow;
     if (arrowFor(e.key.keysym.scancode, arrow)) engine::requireInputSystem(*world_).devices().keyboard().setKey(arrow, down);
 }
+
+void SdlInput::windowEvent(std::uint8_t event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focus(true);
+            away(sim::AwayReason::Unfocused, false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focus(false);
+            away(sim::AwayReason::Unfocused, true);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: away(sim::AwayReason::Minimised, true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: away(sim::AwayReason::Minimised, false); break;
+        default: break;
+    }
+}
+
+// Going away lets go of what the pointers and keys held, so nothing is
+// still pressed when play resumes.
+void SdlInput::away(sim::AwayReason reason, bool away) {
+    if (away) {
+        pointers_.releaseAll();
+        engine::requireInputSystem(*world_).devices().keyboard().releaseAll();
+    }
+    pause_->setAway(reason, away, sim::isPlayScene(world_->sceneName()));
+}
+
+// A press the pause takes, the pointer router never sees: its release and
+// moves find nothing held and do nothing.
+bool SdlInput::pauseTakes() { return pause_->takeTap(); }
 
 // A covered game has lost focus already and gets it back when uncovered.
 void SdlInput::focus(bool focused) {

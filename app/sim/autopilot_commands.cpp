@@ -23,6 +23,8 @@ nlohmann::ordered_json asJson(const AutopilotNote& n) {
 void runAutopilot(Session& session, const ScriptLine& line) {
     const int steps = line.args.empty() ? kDefaultSteps : intArg(line, 0);
     engine::World& world = session.world();
+    if (!session.pause().ticking())
+        throw CommandFailed(std::string("autopilot: the app is paused (") + pauseStateName(session.pause().state()) + ")");
     try {
         const Autopilot::Listener listener = [](const AutopilotNote& n) { emit(asJson(n)); };
         if (isHunt(world)) {

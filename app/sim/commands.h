@@ -47,6 +47,14 @@ void addServicesCommands(CommandTable& table);
 void addInputCommands(CommandTable& table);
 void addUiCommands(CommandTable& table);
 void addAutopilotCommands(CommandTable& table);
+void addPauseCommands(CommandTable& table);
+void addStateCommands(CommandTable& table);
+
+// A press or swipe of the player's while the app loop is paused: behind the
+// tap-to-resume cover the pause takes it (play resumes, nothing is pressed)
+// and this returns true; while away it fails the command (`cannot` starts
+// the message); else false, and the press goes on.
+bool pauseTakesPress(Session& session, const std::string& cannot);
 
 // Every command above.
 void addAllCommands(CommandTable& table);

@@ -149,6 +149,8 @@ void addAllCommands(CommandTable& table) {
     addInputCommands(table);
     addUiCommands(table);
     addAutopilotCommands(table);
+    addPauseCommands(table);
+    addStateCommands(table);
 }
 
 }  // namespace sim

@@ -33,6 +33,7 @@ engine::World& Session::world() {
 
 void Session::start(const std::string& scene) {
     world_.reset();  // a second start rebuilds the app; the data directory stays
+    pause_ = AppPause();
     world_ = game::makeGameWorld({contentDir_, dataDir_, seed_, language_});
     for (const auto& [name, apply] : appSettings_) apply(*world_);
     if (date_) world_->device().clock.set(*date_);
@@ -66,7 +67,14 @@ void Session::debugLine(const std::string& line) {
 
 void Session::steps(int count) {
     engine::World& w = world();
+    if (!pause_.ticking()) return;
     for (int i = 0; i < count; ++i) w.tick(frameSeconds_);
+}
+
+std::optional<std::uint64_t> Session::rememberedState(const std::string& name) const {
+    auto it = rememberedStates_.find(name);
+    if (it == rememberedStates_.end()) return std::nullopt;
+    return it->second;
 }
 
 void Session::record(const std::filesystem::path& file) {

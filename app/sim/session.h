@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/app_pause.h"
 #include "app/sim/recording.h"
 #include "app/sim/script.h"
 #include "engine/save/save.h"
@@ -30,8 +31,14 @@ public:
     void start(const std::string& scene);
     bool started() const { return world_ != nullptr; }
     engine::World& world();
-    // Ticks of the frame time (0.02 s unless a replay says otherwise).
+    // Ticks of the frame time (0.02 s unless a replay says otherwise); while
+    // the app is paused the steps pass without ticks, as the app loop's do.
     void steps(int count);
+    // The app loop's pause of the running app (a start begins running).
+    AppPause& pause() { return pause_; }
+    // World state hashes a script keeps by name, to compare later ones with.
+    void rememberState(const std::string& name, std::uint64_t hash) { rememberedStates_[name] = hash; }
+    std::optional<std::uint64_t> rememberedState(const std::string& name) const;
     void setFrameSeconds(float seconds) { frameSeconds_ = seconds; }
     // The random seed of every app a later start builds.
     void setSeed(std::uint32_t seed) { seed_ = seed; }
@@ -86,6 +93,8 @@ private:
     std::map<std::string, std::function<void(engine::World&)>> appSettings_;
     std::vector<std::string> debugLines_;  // every debug line since the script began, over restarts
     int failures_ = 0;
+    AppPause pause_;
+    std::map<std::string, std::uint64_t> rememberedStates_;
     // The app, then what listens to it: its listeners write into the members
     // above, so they are declared after them and the destructor ends the app
     // first, while they still hear its last lines (a failed final commit).

@@ -44,6 +44,7 @@ void press(Session& session, const ScriptLine& line) {
     auto& button = partOf<engine::UiButton>(object, "UiButton");
     if (!button.interactable) throw CommandFailed(cannot + "the button is not interactable");
     if (!button.isEnabled()) throw CommandFailed(cannot + "the button is disabled");
+    if (pauseTakesPress(session, cannot)) return;  // the cover lies over everything, adverts too
     if (session.world().isCovered()) throw CommandFailed(cannot + "the game is covered (an advert is showing)");
     button.press();
 }
@@ -60,6 +61,7 @@ void turnToPage(Session& session, const ScriptLine& line) {
     if (target < 0 || target >= scroll.pageCount())
         throw CommandFailed(cannot + "it has " + std::to_string(scroll.pageCount()) + " pages");
     if (!object.isShown()) throw CommandFailed(cannot + "it is hidden");
+    if (pauseTakesPress(session, cannot)) return;  // the cover lies over everything, adverts too
     if (session.world().isCovered()) throw CommandFailed(cannot + "the game is covered (an advert is showing)");
     const float width = engine::canvasBox(object).size().x;
     if (width <= 0) throw CommandFailed(cannot + "it has no width on the canvas");

@@ -41,4 +41,9 @@ EMSCRIPTEN_KEEPALIVE void pawdo_page_hidden() {
     if (web::gameStarted()) web::game().pageHidden();
 }
 
+// The page went away for `reason` (a sim::AwayReason: 1 blurred, 4 hidden) or came back.
+EMSCRIPTEN_KEEPALIVE void pawdo_page_away(int reason, int away) {
+    if (web::gameStarted()) web::game().pageAway(static_cast<sim::AwayReason>(reason), away != 0);
+}
+
 }

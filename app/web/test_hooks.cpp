@@ -14,6 +14,7 @@
 #include "app/pawdo/frame_report.h"
 #include "app/sim/autopilot.h"
 #include "app/sim/stage_start.h"
+#include "app/sim/state_hash.h"
 #include "app/web/game_instance.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -129,6 +130,24 @@ EMSCRIPTEN_KEEPALIVE void pawdo_test_hold_stick(float x, float y) {
 }
 
 EMSCRIPTEN_KEEPALIVE void pawdo_test_pause(int on) { web::game().setPaused(on != 0); }
+
+// The world's state hash (scene, save entries, every object's pose), as
+// sixteen hex digits: unchanged while the world takes no ticks.
+EMSCRIPTEN_KEEPALIVE const char* pawdo_test_state_hash() {
+    return handOut(sim::hashText(sim::worldStateHash(web::game().world())));
+}
+
+// The app loop's pause: "running", "away" or "tap-to-resume".
+EMSCRIPTEN_KEEPALIVE const char* pawdo_test_pause_state() {
+    return handOut(sim::pauseStateName(web::game().pause().state()));
+}
+
+// The on-screen stick as the input devices read it ([x, y] into `out`).
+EMSCRIPTEN_KEEPALIVE void pawdo_test_virtual_stick(float* out) {
+    const engine::Vec2 stick = engine::requireInputSystem(web::game().world()).devices().virtualStick().leftStick();
+    out[0] = stick.x;
+    out[1] = stick.y;
+}
 
 // What the last drawn frame showed, as pawdo --frame-report writes it.
 EMSCRIPTEN_KEEPALIVE const char* pawdo_test_frame_report() {

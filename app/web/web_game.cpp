@@ -22,6 +22,18 @@ namespace {
 // A frame after a long pause (a tab in the background) counts as this long,
 // so the world does not run through many physics steps at once.
 constexpr double kLongestFrameSeconds = 0.1;
+// The first frame after the app loop's pause: the time away is not played.
+constexpr double kResumedFrameSeconds = 1.0 / 60.0;
+
+// The Web Audio context SDL plays through: suspended while the app is
+// away, so the page makes no sound and the browser can let the audio
+// thread sleep. Until the first touch opens the sound there is none.
+EM_JS(void, pawdo_suspend_sound, (int suspend), {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return;
+    if (suspend && context.state === 'running') context.suspend();
+    if (!suspend && context.state === 'suspended') context.resume();
+});
 
 // The canvas fills the page: the window starts at the page's size in CSS
 // pixels; SDL then follows the page's resizes and the pixel ratio.
@@ -83,13 +95,12 @@ WebGame::WebGame() : window_(pageSizedWindow()), renderer_(rendererSettings(engi
     world_ = game::makeGameWorld({kContentDir, kSaveDir, seed, language});
     notices_.attach(world_->store());
     world_->store().onCommitted([] { syncSaves(); });
-    input_ = std::make_unique<desktop::SdlInput>(window_, *world_);
+    input_ = std::make_unique<desktop::SdlInput>(window_, *world_, pause_);
     world_->addSystem(std::make_unique<WebRenderHook>([this] {
         if (!drawing_) return;
         renderer_.setPointerStick(drawingOf(input_->pointers().ownStick()));
-        renderer_.setNotice(notices_.shown(desktop::SaveNotices::Clock::now()));
-        renderer_.draw(*world_, window_.drawablePixels());
-        window_.swap();
+        renderer_.setPauseCover("");
+        draw();
     }));
     world_->addSceneListener([this](const std::string&) { input_->sceneChanged(); });
     world_->addSceneListener([](const std::string& scene) { holdScreenAwake(keepsScreenAwake(scene)); });
@@ -104,14 +115,32 @@ WebGame::~WebGame() {
     world_.reset();  // before the renderer and the window it draws with
 }
 
+void WebGame::draw() {
+    renderer_.setNotice(notices_.shown(desktop::SaveNotices::Clock::now()));
+    renderer_.draw(*world_, window_.drawablePixels());
+    window_.swap();
+}
+
+// Behind the tap-to-resume cover the world is drawn as it stopped, under
+// the cover; away, the canvas keeps its last frame.
+void WebGame::drawPaused() {
+    if (!pause_.coverShown() || !drawing_) return;
+    renderer_.setPointerStick(std::nullopt);
+    renderer_.setPauseCover(sim::coverText(pause_, world_->device().language));
+    draw();
+}
+
 void WebGame::frame() {
     input_->poll();
+    applySound();  // a tap in this frame's events may have resumed play
     const double now = emscripten_get_now();
-    if (paused_) {
+    if (paused_ || !pause_.ticking()) {
         lastFrame_ = now;
+        if (!paused_) drawPaused();
         return;
     }
-    const double seconds = std::clamp((now - lastFrame_) / 1000.0, 0.0, kLongestFrameSeconds);
+    const double seconds = pause_.takeResumed() ? kResumedFrameSeconds
+                                                : std::clamp((now - lastFrame_) / 1000.0, 0.0, kLongestFrameSeconds);
     lastFrame_ = now;
     world_->tick(static_cast<float>(seconds));
     tickTimes_.push_back(emscripten_get_now() - now);
@@ -131,11 +160,26 @@ void WebGame::firstTouch() {
         return;
     }
     world_->addService<engine::AudioOutput>(std::make_unique<desktop::SdlAudioOutput>(*audio_));
+    soundSuspended_ = false;
+    applySound();  // a first touch that only resumes play opens the sound paused
 }
 
 void WebGame::pageHidden() {
     world_->store().commit();
     syncSaves();
+}
+
+void WebGame::pageAway(sim::AwayReason reason, bool away) {
+    input_->away(reason, away);
+    applySound();
+}
+
+void WebGame::applySound() {
+    const bool suspend = !pause_.soundOn();
+    if (suspend == soundSuspended_) return;
+    soundSuspended_ = suspend;
+    if (audio_) audio_->setPaused(suspend);
+    pawdo_suspend_sound(suspend ? 1 : 0);
 }
 
 }  // namespace web

@@ -12,6 +12,7 @@
 #include "app/pawdo/sdl_audio_output.h"
 #include "app/pawdo/sdl_input.h"
 #include "app/pawdo/window.h"
+#include "app/sim/app_pause.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/world/world.h"
 
@@ -30,6 +31,11 @@ public:
     void firstTouch();
     // The tab is going away or into the background: everything waiting is saved.
     void pageHidden();
+    // The page was hidden, blurred, shown or focused: the app loop's pause
+    // (no ticks, the sound's context suspended) starts or ends at once, as
+    // the browser may run no frame until the page shows again.
+    void pageAway(sim::AwayReason reason, bool away);
+    const sim::AppPause& pause() const { return pause_; }
 
     engine::World& world() { return *world_; }
     desktop::Window& window() { return window_; }
@@ -45,6 +51,10 @@ public:
     void clearTickTimes() { tickTimes_.clear(); }
 
 private:
+    void draw();
+    void drawPaused();
+    void applySound();
+
     desktop::Window window_;
     engine::GlRenderer renderer_;
     std::unique_ptr<desktop::SdlAudioDevice> audio_;
@@ -54,6 +64,8 @@ private:
     double lastFrame_ = 0;  // ms, emscripten_get_now
     bool drawing_ = true;
     bool paused_ = false;
+    sim::AppPause pause_;
+    bool soundSuspended_ = false;
     bool firstFrameTold_ = false;
     std::vector<double> tickTimes_;
 };

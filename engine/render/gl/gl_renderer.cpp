@@ -290,6 +290,7 @@ void GlRenderer::paintUi(World& world, Vec2 size) {
     }
     paintReviewDialog(world, painter);
     paintShownAdvert(world, painter);
+    if (!pauseCover_.empty()) facts_.texts.push_back(paintPauseCover(world, pauseCover_, painter));
     if (!notice_.empty()) facts_.texts.push_back(paintNotice(notice_, painter));
 }
 

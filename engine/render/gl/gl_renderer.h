@@ -76,6 +76,9 @@ public:
     // A short notice from the app (the save store's), drawn over everything
     // while not empty.
     void setNotice(std::string text) { notice_ = std::move(text); }
+    // The app's pause cover: the game dimmed under the text (its
+    // tap-to-resume), drawn over the game and its service screens while not empty.
+    void setPauseCover(std::string text) { pauseCover_ = std::move(text); }
     const FrameFacts& lastFrame() const { return facts_; }
     // The highest drawn ground straight below a point, as of the last frame.
     bool groundBelow(const Vec3& from, Vec3& hit) const;
@@ -113,6 +116,7 @@ private:
     std::unique_ptr<Ui> ui_;        // fonts, the glyph atlas, the UI batch and its painter
     std::optional<StickDrawing> pointerStick_;
     std::string notice_;
+    std::string pauseCover_;
     FrameFacts facts_;
 };
 

@@ -103,6 +103,17 @@ void paintShownAdvert(World& world, UiPainter& p) {
     closeButton(p);
 }
 
+DrawnText paintPauseCover(World& world, const std::string& text, UiPainter& p) {
+    p.cover({0.03f, 0.04f, 0.08f, 0.62f});
+    const UiBox card{{140, 860}, {940, 1060}};
+    p.box(card, {0.98f, 0.98f, 1.0f, 0.96f}, 100);
+    const Colour colour{0.13f, 0.14f, 0.2f, 1};
+    DrawnText drawn{"pause", text, {}, {}, colour};
+    drawn.ink = p.text(text, card, style(76, colour, faceFor(world)));
+    drawn.box = drawn.ink;
+    return drawn;
+}
+
 DrawnText paintNotice(const std::string& text, UiPainter& p) {
     const UiBox card{{50, 1540}, {1030, 1840}};
     p.box(card, {0.10f, 0.11f, 0.15f, 0.94f}, 36);

@@ -1,7 +1,7 @@
 // What the desktop stand-ins for platform screens look like: the advert
 // simulator's full-screen advert (format, countdown, close button, reward
 // state) and the review dialog (a rating sheet over the running game); and
-// the app's short notices, over everything.
+// the app's pause cover and short notices, over everything.
 #pragma once
 
 #include "engine/internal_only.h"
@@ -16,6 +16,9 @@ class World;
 
 void paintShownAdvert(World& world, UiPainter& painter);
 void paintReviewDialog(World& world, UiPainter& painter);
+// The whole screen dimmed under a card in its middle with the text, in the
+// device language's face; the text as drawn, named "pause".
+DrawnText paintPauseCover(World& world, const std::string& text, UiPainter& painter);
 // A card across the top of the screen; the text as drawn, named "notice".
 DrawnText paintNotice(const std::string& text, UiPainter& painter);
 
