@@ -112,3 +112,38 @@ export async function measureDownloads({ openBrowser, url, work }) {
     }
   }
 }
+
+// A download that fails: the page names it and offers to try again, the
+// game does not start meanwhile; the retry fetches it and the game starts,
+// after a progress bar that reached 100 % over every byte.
+export async function checkDownloadFailure({ openBrowser, url, profile }) {
+  const browser = await openBrowser(profile);
+  try {
+    const page = browser.pages()[0] || await browser.newPage();
+    await page.addInitScript(() => {
+      window.pawdoStatusSeen = [];
+      document.addEventListener('DOMContentLoaded', () => {
+        const status = document.getElementById('status');
+        const note = () => window.pawdoStatusSeen.push(status.textContent);
+        new MutationObserver(note).observe(status, { childList: true, characterData: true, subtree: true });
+        note();
+      });
+    });
+    let failures = 1;
+    await page.route('**/pawdo.data', (route) => (failures-- > 0 ? route.fulfill({ status: 503, body: '' }) : route.continue()));
+    await page.goto(url);
+    await page.locator('#retry').waitFor({ state: 'visible', timeout: 60000 });
+    const said = await page.locator('#status').textContent();
+    assert.match(said, /could not be downloaded \(pawdo\.data: HTTP 503\)/, 'the page names the download that failed');
+    assert.equal(await page.evaluate(() => !!(window.Module && Module.calledRun)), false, 'the game waits for its downloads');
+    await page.locator('#retry').tap();
+    await page.waitForFunction(() => window.Module && Module.pawdoFirstFrameMs, null, { timeout: 120000 });
+    assert.equal(await page.locator('#retry').isVisible(), false, 'the retry button goes once the download is in');
+    const seen = await page.evaluate(() => window.pawdoStatusSeen);
+    const shares = seen.map((text) => /^Loading… (\d+)%$/.exec(text)).filter(Boolean).map((m) => Number(m[1]));
+    assert.ok(shares.length >= 2 && Math.max(...shares) === 100, `the progress bar reaches 100 % (seen ${shares.join(', ')})`);
+    assert.ok(seen.lastIndexOf('Starting…') > seen.lastIndexOf('Loading… 100%'), 'the game starts after the downloads');
+  } finally {
+    await browser.close();
+  }
+}
