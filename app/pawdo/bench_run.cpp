@@ -176,6 +176,16 @@ double percentile(std::vector<double> values, double p) {
     return values[std::min(index, values.size() - 1)];
 }
 
+// Median, 99th percentile, the first frame (the one after the load) and the
+// worst, which of the timed frames that was and how many medians it lasted:
+// a hitch shows as a worst frame far above the rest.
+nlohmann::ordered_json frameFigures(const std::vector<double>& frames) {
+    const auto worst = std::max_element(frames.begin(), frames.end());
+    const double median = percentile(frames, 0.5);
+    return {{"frames", frames.size()}, {"medianMs", median}, {"p99Ms", percentile(frames, 0.99)},
+            {"firstMs", frames.front()}, {"worstMs", *worst}, {"worstFrame", worst - frames.begin()}, {"worstToMedian", *worst / median}};
+}
+
 }  // namespace
 
 int runBench(const Options& options) {
@@ -218,11 +228,15 @@ int runBench(const Options& options) {
         return 1;
     }
     const engine::FrameFacts& facts = renderer.lastFrame();
-    emit({{"figure", "stage frame time"}, {"stage", "S" + std::to_string(stage)}, {"objects", world->objectCount()},
-          {"meshes", facts.meshCount}, {"drawCalls", facts.drawCalls}, {"sceneVertices", facts.sceneVertices},
-          {"window", {facts.windowSize.x, facts.windowSize.y}}, {"frames", frames.size()},
-          {"medianMs", percentile(frames, 0.5)}, {"p99Ms", percentile(frames, 0.99)},
-          {"worstMs", *std::max_element(frames.begin(), frames.end())}});
+    nlohmann::ordered_json stageLine = {{"figure", "stage frame time"},
+                                        {"stage", "S" + std::to_string(stage)},
+                                        {"objects", world->objectCount()},
+                                        {"meshes", facts.meshCount},
+                                        {"drawCalls", facts.drawCalls},
+                                        {"sceneVertices", facts.sceneVertices},
+                                        {"window", {facts.windowSize.x, facts.windowSize.y}}};
+    stageLine.update(frameFigures(frames));
+    emit(stageLine);
     int group = 0;
     const std::vector<double> hunt = huntFrames(*world, hook, options.benchFrames, group);
     if (hunt.empty()) {
@@ -230,11 +244,15 @@ int runBench(const Options& options) {
         return 1;
     }
     const engine::FrameFacts& huntFacts = renderer.lastFrame();
-    emit({{"figure", "hunt frame time"}, {"preyGroup", group}, {"objects", world->objectCount()},
-          {"meshes", huntFacts.meshCount}, {"drawCalls", huntFacts.drawCalls},
-          {"sceneVertices", huntFacts.sceneVertices}, {"window", {huntFacts.windowSize.x, huntFacts.windowSize.y}},
-          {"frames", hunt.size()}, {"medianMs", percentile(hunt, 0.5)}, {"p99Ms", percentile(hunt, 0.99)},
-          {"worstMs", *std::max_element(hunt.begin(), hunt.end())}});
+    nlohmann::ordered_json huntLine = {{"figure", "hunt frame time"},
+                                       {"preyGroup", group},
+                                       {"objects", world->objectCount()},
+                                       {"meshes", huntFacts.meshCount},
+                                       {"drawCalls", huntFacts.drawCalls},
+                                       {"sceneVertices", huntFacts.sceneVertices},
+                                       {"window", {huntFacts.windowSize.x, huntFacts.windowSize.y}}};
+    huntLine.update(frameFigures(hunt));
+    emit(huntLine);
     world.reset();
     std::filesystem::remove_all(data);
     emit({{"figure", "peak resident memory"}, {"MB", peakResidentMegabytes()}});

@@ -28,6 +28,8 @@ class World;
 struct NavPrism {
     std::vector<Vec2> outline;
     float low = 0, high = 0;
+
+    bool operator==(const NavPrism&) const = default;
 };
 
 struct NavGeometry {
@@ -45,6 +47,8 @@ struct NavGeometry {
     // (bit 0: +x, bit 1: +y, bit 2: +z of the box's own axes).
     void addBox(const std::array<Vec3, 8>& corners);
     void addAxisAlignedBox(const Vec3& min, const Vec3& max);
+
+    bool operator==(const NavGeometry&) const = default;
 
 private:
     void addTriangleBox(const std::array<Vec3, 8>& corners);

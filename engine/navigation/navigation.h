@@ -24,6 +24,8 @@ struct NavMeshSettings {
     float cellSize = 0.3f;
     int maxCells = 110000;
     float cellHeight = 0.2f;
+
+    bool operator==(const NavMeshSettings&) const = default;
 };
 
 // Adds the navigation system: a mesh of each scene's scenery, and its agents.

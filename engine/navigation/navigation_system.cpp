@@ -28,8 +28,7 @@ const NavMesh* NavigationSystem::mesh() {
     return mesh_.get();
 }
 
-void NavigationSystem::build() {
-    buildDue_ = false;
+NavigationSystem::MeshSource NavigationSystem::currentSource() const {
     std::vector<const SceneObject*> roots;
     NavMeshSettings settings = defaultSettings;
     for (const SceneObject* object : world_->objects()) {
@@ -38,9 +37,21 @@ void NavigationSystem::build() {
         if (roots.empty()) settings = surface->settings();
         roots.push_back(object);
     }
-    std::string error;
-    mesh_ = NavMesh::build(gatherScenery(*world_, roots), settings, error);
-    if (!mesh_) world_->log().write("Navigation: no navigation mesh in scene \"" + world_->sceneName() + "\": " + error);
+    return {gatherScenery(*world_, roots), settings};
+}
+
+void NavigationSystem::keepMeshFor(MeshSource source) {
+    if (hasSource_ && source == source_) return;
+    error_.clear();
+    mesh_ = NavMesh::build(source.geometry, source.settings, error_);
+    source_ = std::move(source);
+    hasSource_ = true;
+}
+
+void NavigationSystem::build() {
+    buildDue_ = false;
+    keepMeshFor(currentSource());
+    if (!mesh_) world_->log().write("Navigation: no navigation mesh in scene \"" + world_->sceneName() + "\": " + error_);
     for (NavAgent* agent : agents_) agent->replan();
 }
 
@@ -56,12 +67,15 @@ void NavigationSystem::afterPhysicsStep(World& world) {
     }
 }
 
-void NavigationSystem::beforeSceneUnload(World&) {
-    mesh_.reset();
-    buildDue_ = true;
-}
+// The mesh stays: the next scene may be the same field again.
+void NavigationSystem::beforeSceneUnload(World&) { buildDue_ = true; }
 
-void NavigationSystem::afterSceneLoad(World&) { buildDue_ = true; }
+// The scene's starts may still change its scenery; the build when the mesh
+// is first needed checks for that.
+void NavigationSystem::afterSceneLoad(World&) {
+    buildDue_ = true;
+    if (!agents_.empty()) keepMeshFor(currentSource());
+}
 
 void NavigationSystem::addAgent(NavAgent& agent) { agents_.push_back(&agent); }
 

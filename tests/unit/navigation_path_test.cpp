@@ -180,6 +180,40 @@ TEST(NavigationPath, TheMeshIsBuiltOnceAndAgainWhenAskedOrOnANewScene) {
     EXPECT_EQ(field.navigation().findPath({-15, 0, 0}, {15, 0, 0}).size(), 2u);
 }
 
+// The mesh is kept across scene loads with the scenery it came from: the
+// same field again reuses it, while scenery that changed (also between a
+// scene's load, where a scene with agents builds its mesh, and its first
+// step) gets a mesh of its own.
+TEST(NavigationPath, AReloadOfTheSameFieldKeepsItsMeshAndChangedSceneryBuildsAnew) {
+    NavField field;
+    field.obstacle({0, 0, 0}, 8, 8);
+    engine::NavAgent& agent = field.agent({-15, 0, 0});
+    for (const char* name : {"Ground", "Obstacle", "Agent"}) field.world->keepAlive(*field.world->find(name));
+    engine::SceneObject& obstacle = *field.world->find("Obstacle");
+
+    field.world->loadScene("Home");
+    const engine::NavMesh* first = field.navigation().mesh();
+    ASSERT_NE(first, nullptr);
+    field.world->loadScene("Home");
+    EXPECT_EQ(field.navigation().mesh(), first) << "the same scenery keeps its mesh";
+
+    // Loaded with the obstacle, which goes before the first step: the agent
+    // plans on a mesh without it and walks straight through.
+    field.world->loadScene("Home");
+    obstacle.setShown(false);
+    agent.setDestination({15, 0, 0});
+    field.steps(1);
+    EXPECT_EQ(agent.pathCorners().size(), 2u);
+    EXPECT_EQ(field.navigation().findPath({-15, 0, 0}, {15, 0, 0}).size(), 2u);
+
+    // And back: the obstacle shown again bends the path round it once more.
+    obstacle.setShown(true);
+    field.world->loadScene("Home");
+    agent.setDestination({15, 0, 0});
+    field.steps(1);
+    EXPECT_GT(agent.pathCorners().size(), 2u);
+}
+
 TEST(NavigationPath, ASceneWithoutSceneryHasNoMeshAndSaysWhyOnce) {
     NavField field(0);
     EXPECT_EQ(field.navigation().mesh(), nullptr);

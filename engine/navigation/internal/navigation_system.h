@@ -1,7 +1,14 @@
-// The navigation of a world: the scene's navigation mesh, built from its
-// scenery when first needed after a scene starts (the first physics step
+// The navigation of a world: the scene's navigation mesh, made ready from
+// its scenery when first needed after a scene starts (the first physics step
 // with an agent, or the first path query), and the agents it moves in its
 // part of every physics step, after the components' own steps.
+//
+// Building a mesh takes tens of milliseconds, so it is not done in a played
+// frame when it can be helped: a scene with agents builds its mesh as it
+// loads (behind the fade), and the last mesh is kept with the scenery and
+// settings it came from. When the mesh is needed the scenery is gathered
+// again and the kept mesh serves if nothing changed; the same scenery makes
+// the same mesh, so this only saves the time.
 #pragma once
 
 #include "engine/internal_only.h"
@@ -33,8 +40,9 @@ public:
     // The mesh of the current scene, built now if it is due; null when the
     // scene has nothing to build it from (the reason is in the debug log).
     const NavMesh* mesh();
-    // Scenery changed: the mesh is built again when next needed, and every
-    // agent with a destination plans afresh on it.
+    // Scenery changed: the mesh is made ready again when next needed (built
+    // anew if the scenery differs from the kept mesh's), and every agent with
+    // a destination plans afresh on it.
     void rebuild() { buildDue_ = true; }
 
     void afterPhysicsStep(World& world) override;
@@ -45,10 +53,23 @@ public:
     void removeAgent(NavAgent& agent);
 
 private:
+    // What a mesh is built from: equal sources give equal meshes.
+    struct MeshSource {
+        NavGeometry geometry;
+        NavMeshSettings settings;
+        bool operator==(const MeshSource&) const = default;
+    };
+
+    MeshSource currentSource() const;
+    // Builds the mesh of `source` unless the kept one came from it.
+    void keepMeshFor(MeshSource source);
     void build();
 
     World* world_;
     std::unique_ptr<NavMesh> mesh_;
+    std::string error_;  // why there is no mesh_, when there is none
+    MeshSource source_;
+    bool hasSource_ = false;  // mesh_ or error_ belongs to source_
     bool buildDue_ = true;
     // Created agents; each removes itself when its object is deleted.
     std::vector<NavAgent*> agents_;
