@@ -21,14 +21,20 @@
 // Failures never reach the game's components, which have no way to handle
 // them; each one is a store message (below):
 // - a damaged file is moved aside and the game starts fresh; a file of which
-//   only some rows cannot be read keeps every good key, and a copy of it is
-//   set aside;
+//   only some rows cannot be read (a wrongly typed value) keeps every good
+//   key, and a copy of it is set aside;
 // - a good file that cannot be opened for writing (read-only, locked, disk
 //   full) is read as far as it can be, so the player keeps their progress;
 //   writes are kept in memory and committed once the file can be written;
 // - a file that cannot be read at all leaves the store in memory for the
 //   run, and the file untouched;
 // - a commit that fails keeps its writes pending for the next commit.
+//
+// One running copy of the game owns a save at a time: the store holds an
+// advisory lock on `<data dir>/save.lock` while it lives (the system lets
+// go of it when the process ends, however it ends). A store that finds the
+// save owned by another copy shows what the file holds and writes nothing
+// to it for its whole life, so neither copy overwrites the other's progress.
 #pragma once
 
 #include <cstdint>
@@ -92,6 +98,14 @@ public:
     // that failed or had nothing to write), so a platform whose files live
     // in memory can copy the file to lasting storage then (the web build).
     void onCommitted(std::function<void()> hook) { committed_ = std::move(hook); }
+    // Heard at the end of each commit() call that leaves nothing pending:
+    // every write made so far is in the file (or this run has no file it
+    // could ever write). What must never run ahead of the save, such as the
+    // analytics line of a reward, waits for it.
+    struct UpToDate {};
+    [[nodiscard]] Subscription listenToSaved(const Listeners<UpToDate>::Listener& listener) {
+        return saved_.add(listener);
+    }
     // Every key with its value, sorted by key.
     std::vector<SaveEntry> entries() const;
     // Where the store lives, or would live when it cannot write there.
@@ -113,6 +127,8 @@ private:
 
     SaveStore(std::filesystem::path file, DebugLog& log);
     void openFile();
+    void openAsReader();
+    void notOwner();
     void readFile();
     bool readReadOnly(const std::string& problem, const std::string& reason);
     void prepareForWrites();
@@ -121,6 +137,7 @@ private:
     void cannotWrite(const std::string& problem, const std::string& reason);
     void openInMemory(const std::string& problem, const std::string& reason);
     bool retryOpening();
+    bool ownsSave();
     void writeValue(std::string_view key, SaveValue value);
     void writePending();
     std::string rollback();
@@ -137,6 +154,7 @@ private:
     std::vector<std::string> badRows_;
     std::vector<SaveMessage> messages_;
     Listeners<SaveMessage> listeners_;
+    Listeners<UpToDate> saved_;
     // True from a failed commit until one succeeds, so a lasting failure (a
     // full disk) logs one line rather than one per tick.
     bool failing_ = false;

@@ -61,6 +61,39 @@ bool meansDamage(int code) {
 
 SqliteError damage(const std::string& what) { return SqliteError(SQLITE_CORRUPT, what); }
 
+// Every line of PRAGMA quick_check; {"ok"} for a sound file.
+std::vector<std::string> quickCheck(SqliteDatabase& db) {
+    std::vector<std::string> lines;
+    SqliteStatement check = db.prepare("PRAGMA quick_check");
+    while (check.step()) lines.push_back(check.columnText(0));
+    return lines;
+}
+
+// quick_check also tests each row against the table's CHECK and NOT NULL
+// rules. A file whose only findings are such rows of save_values is sound:
+// it is read row by row and the rows that break them are set aside.
+bool onlyBadRows(const std::vector<std::string>& findings) {
+    if (findings.empty() || findings == std::vector<std::string>{"ok"}) return false;
+    for (const std::string& finding : findings) {
+        const bool row = finding.rfind("CHECK constraint failed in save_values", 0) == 0 ||
+                         finding.rfind("NULL value in save_values.", 0) == 0;
+        if (!row) return false;
+    }
+    return true;
+}
+
+// A write-ahead log with commits in it, which a read that takes no locks
+// (immutable) would not see.
+bool hasLog(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file.string() + "-wal", error);
+    return !error && size > 0;
+}
+
+// Errors of a read-only open that come from a folder SQLite cannot write
+// its companion files into, which a read without locks gets round.
+bool needsNoLocks(int code) { return code == SQLITE_CANTOPEN || code == SQLITE_READONLY; }
+
 SaveValue readValue(const SqliteStatement& row) {
     if (row.columnText(1) == "int") return static_cast<std::int32_t>(row.columnInt(2));
     return row.columnText(2);
@@ -152,6 +185,20 @@ void SaveStore::say(std::string line, std::string notice) {
 // --- opening ---------------------------------------------------------------
 
 void SaveStore::openFile() {
+    connection_->lock = SaveLock::take(file_.parent_path() / "save.lock");
+    switch (connection_->lock.state()) {
+        case SaveLock::State::InUse: openAsReader(); return;
+        case SaveLock::State::Unavailable: {
+            // Without the lock this copy must not write; the folder most
+            // likely cannot be written anyway. Commits try again later.
+            const std::string problem = connection_->lock.problem();
+            if (!readReadOnly(problem, "the save folder cannot be written")) return;
+            badRows_.clear();  // set aside by the copy that can write the file
+            cannotWrite("cannot write to " + file_.string() + " (" + problem + ")", "the save folder cannot be written");
+            return;
+        }
+        default: break;
+    }
     try {
         openDatabase(*connection_, file_, SqliteOpenMode::ReadWrite);
         readFile();
@@ -189,8 +236,9 @@ void SaveStore::openFile() {
 void SaveStore::readFile() {
     SqliteDatabase& db = *connection_->database;
     db.setBusyTimeout(kOpenBusyMilliseconds);
-    const std::string check = db.queryText("PRAGMA quick_check");
-    if (check != "ok") throw damage("quick_check: " + check);
+    const std::vector<std::string> findings = quickCheck(db);
+    if (findings != std::vector<std::string>{"ok"} && !onlyBadRows(findings))
+        throw damage("quick_check: " + (findings.empty() ? std::string("no answer") : findings.front()));
     if (db.queryText(tableExistsSql) == "0") return;
     Cache loaded;
     std::vector<std::string> bad;
@@ -213,17 +261,40 @@ void SaveStore::readFile() {
 // Gives false when nothing could be read and the store went to memory.
 bool SaveStore::readReadOnly(const std::string& problem, const std::string& reason) {
     for (const SqliteOpenMode mode : {SqliteOpenMode::ReadOnly, SqliteOpenMode::Immutable}) {
+        // Without locks the log is not read: a file with commits in its log
+        // would show older progress, which later writes would build on.
+        if (mode == SqliteOpenMode::Immutable && hasLog(file_)) break;
         try {
             openDatabase(*connection_, file_, mode);
             readFile();
             connection_->close();
             return true;
         } catch (const SqliteError& error) {
-            if (error.code() != SQLITE_CANTOPEN) break;  // a lock or damage: reading without locks is not safe
+            if (!needsNoLocks(error.code())) break;  // a lock or damage: reading without locks is not safe
         }
     }
     openInMemory("cannot open " + file_.string() + " (" + problem + ")", reason);
     return false;
+}
+
+// Another running copy owns the save: this one shows what the file holds
+// and never writes to it, so neither copy overwrites the other's progress.
+// Rows that cannot be read are left for the owner to set aside.
+void SaveStore::openAsReader() {
+    if (!readReadOnly(file_.string() + " is in use by another copy of the game",
+                      "the save is in use by another copy of the game"))
+        return;
+    badRows_.clear();
+    notOwner();
+}
+
+void SaveStore::notOwner() {
+    connection_->close();
+    connection_->mode = Mode::NotOwner;
+    say("Save store: " + file_.string() + " is in use by another copy of the game (" +
+            (file_.parent_path() / "save.lock").string() +
+            " is locked); its progress is shown, nothing of this run is written to it",
+        "This save is open in another copy of the game: progress made here will not be saved.");
 }
 
 void SaveStore::prepareForWrites() {
@@ -337,9 +408,16 @@ std::vector<SaveEntry> SaveStore::entries() const {
 // --- commits ---------------------------------------------------------------
 
 void SaveStore::commit() {
-    if (pending_.empty()) return;
+    if (pending_.empty()) {
+        saved_.notify({});
+        return;
+    }
     switch (connection_->mode) {
-        case Mode::MemoryOnly: pending_.clear(); return;  // the cache is all there is
+        case Mode::MemoryOnly:  // the cache is all there is
+            pending_.clear();
+            saved_.notify({});
+            return;
+        case Mode::NotOwner: return;  // nothing of this run goes to the file
         case Mode::Waiting:
             if (++commitsSinceRetry_ < kCommitsPerRetry) return;
             commitsSinceRetry_ = 0;
@@ -357,6 +435,7 @@ void SaveStore::commit() {
     if (failing_) say("Save store: commits to " + file_.string() + " work again");
     failing_ = false;
     if (committed_) committed_();
+    saved_.notify({});
 }
 
 // Opens the file for writing again, keeping the cache: it holds what the
@@ -365,7 +444,7 @@ void SaveStore::commit() {
 bool SaveStore::retryOpening() {
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
-    if (error) return false;
+    if (error || !ownsSave()) return false;
     try {
         openDatabase(*connection_, file_, SqliteOpenMode::ReadWrite);
         prepareForWrites();
@@ -375,6 +454,16 @@ bool SaveStore::retryOpening() {
     }
     failing_ = true;  // the next successful commit says that saving works again
     return true;
+}
+
+// Takes the save's lock when this store does not hold it yet (its folder
+// could not hold the lock file). Another copy that took the save meanwhile
+// owns it from now on: this store's writes would overwrite its progress.
+bool SaveStore::ownsSave() {
+    if (connection_->lock.state() == SaveLock::State::Owned) return true;
+    connection_->lock = SaveLock::take(file_.parent_path() / "save.lock");
+    if (connection_->lock.state() == SaveLock::State::InUse) notOwner();
+    return connection_->lock.state() == SaveLock::State::Owned;
 }
 
 void SaveStore::writePending() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/save/internal/save_lock.h"
 #include "engine/save/internal/sqlite_database.h"
 #include "engine/save/save.h"
 
@@ -21,9 +22,12 @@ struct SaveStore::Connection {
                      // writes wait in memory and commits try the file again
         MemoryOnly,  // the file could not be read: the run keeps its progress
                      // in memory and never touches the file
+        NotOwner,    // another running copy owns the save: what the file held
+                     // is read, writes stay pending in memory and never go to it
     };
 
     Mode mode = Mode::Writing;
+    SaveLock lock;  // held for the store's life once owned
     std::unique_ptr<SqliteDatabase> database;
     std::optional<SqliteStatement> upsert;  // declared after database: it goes first
     std::uint64_t earlierCalls = 0;         // made by connections since closed
