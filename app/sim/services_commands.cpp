@@ -11,6 +11,7 @@
 
 #include "app/sim/commands.h"
 #include "app/sim/output.h"
+#include "engine/save/save.h"
 #include "engine/services/analytics/analytics_file.h"
 #include "engine/services/analytics/json_lines_analytics.h"
 #include "engine/services/notifications/stored_notifications.h"
@@ -28,6 +29,11 @@ struct ScriptClock {
 std::vector<std::string> eventsSince(Session& session, const ScriptClock& clock) {
     auto* analytics = dynamic_cast<engine::JsonLinesAnalytics*>(session.world().service<engine::Analytics>());
     if (!analytics) throw CommandFailed("the app does not log analytics events to a file");
+    // An event's line goes to the file once the store has saved what was
+    // written before it, at the end of the tick that logged it. A script
+    // looks between ticks, so what its last command did (a press) is
+    // committed first, as the end of the tick that ran it would be.
+    session.world().store().commit();
     std::vector<engine::AnalyticsLine> lines;
     try {
         lines = engine::readAnalyticsFile(analytics->file());

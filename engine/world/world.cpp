@@ -50,6 +50,7 @@ World::~World() {
     flushDestroyed();
     coreSystems_ = {};
     systems_.clear();
+    store_->commit();  // while the services live: what waits for the save (analytics lines) goes out with it
     ownedServices_.clear();
     store_->commit();
 }

@@ -2,7 +2,8 @@
 // SIGKILL at random moments (a seeded sequence), as a phone kills a game in
 // the background. After every kill the store must open as it was left: the
 // file intact, "Now" and "Coins" never lower than before, and every clear
-// whole: its coins saved together with its stage advance, never one alone.
+// whole: its coins saved together with its stage advance, never one alone;
+// and the analytics file never tells of a clear the store does not hold.
 //
 // Kill moments are set by the run's own progress, not by the clock: a kill
 // comes once the run has written a chosen number of JSON lines, a chosen
@@ -59,6 +60,16 @@ Progress readBack(const std::filesystem::path& data, std::string& problem) {
     auto store = engine::SaveStore::open(data, log);
     for (const engine::SaveMessage& message : store->messages()) problem += message.line;
     return {store->readInt("Now"), store->readInt("Coins")};
+}
+
+// The clears the analytics file tells of ("Clear0", "Clear1", ...).
+int clearsLogged(const std::filesystem::path& data) {
+    const std::string lines = store_tests::readWhole(data / "analytics.jsonl");
+    int clears = 0;
+    for (std::size_t at = lines.find("\"name\":\"Clear"); at != std::string::npos;
+         at = lines.find("\"name\":\"Clear", at + 1))
+        ++clears;
+    return clears;
 }
 
 int clearsTold(const std::string& out) {
@@ -192,6 +203,8 @@ TEST(KillTest, ARunKilledAtAnyMomentNeverLosesOrSplitsAClear) {
         const int told = clearsTold(run.out);
         EXPECT_GE(after.now - before.now, told) << "a clear the run told of is kept";
         EXPECT_LE(after.now - before.now, told + 1) << "no clear is saved that was not played";
+        // A clear's event goes to the file after the commit that saves it.
+        EXPECT_LE(clearsLogged(data), after.now) << "every logged clear is saved";
         if (after.now > before.now) ++advanced;
         before = after;
     }

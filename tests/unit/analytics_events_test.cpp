@@ -1,5 +1,6 @@
 // Analytics: names with a number, and the desktop adapter that appends each
-// event to the analytics file and keeps it in memory too.
+// event to the analytics file once the save holds what came before it, and
+// keeps it in memory too.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/save/internal/sqlite_database.h"
+#include "engine/save/save.h"
 #include "engine/services/analytics/analytics_file.h"
 #include "engine/services/analytics/json_lines_analytics.h"
 #include "game/game_world.h"
@@ -50,11 +53,13 @@ TEST(AnalyticsEvents, EveryEventIsAppendedToTheFileAndKeptInMemoryAcrossRestarts
         game::events::log(*world, game::events::start(3));
         game::events::log(*world, game::events::Like);
         EXPECT_THAT(engine::analyticsRecord(*world)->events(), ElementsAre("Start3", "Like"));
-        EXPECT_THAT(namesInFile(file), ElementsAre("Start3", "Like")) << "written at once, not at exit";
+        world->tick(0.02f);
+        EXPECT_THAT(namesInFile(file), ElementsAre("Start3", "Like")) << "written at the tick's end, not at exit";
     }
     auto restarted = gameWorld(dataDir.path());
     game::events::log(*restarted, game::events::Dislike);
     EXPECT_THAT(engine::analyticsRecord(*restarted)->events(), ElementsAre("Dislike"));
+    restarted->tick(0.02f);
     EXPECT_THAT(namesInFile(file), ElementsAre("Start3", "Like", "Dislike")) << "appended, never rewritten";
     for (const engine::AnalyticsLine& line : engine::readAnalyticsFile(file)) {
         EXPECT_GE(line.time, before);
@@ -65,6 +70,46 @@ TEST(AnalyticsEvents, EveryEventIsAppendedToTheFileAndKeptInMemoryAcrossRestarts
     std::getline(in, first);
     EXPECT_EQ(first.substr(0, 8), "{\"time\":");
     EXPECT_NE(first.find(",\"name\":\"Start3\"}"), std::string::npos) << first;
+}
+
+// A reward's line never runs ahead of its coins: it is written after the
+// commit that saves them, and while commits fail it waits for the one that
+// goes through. Events whose writes are never saved are never written.
+TEST(AnalyticsEvents, AnEventReachesTheFileOnlyAfterTheWritesBeforeItAreSaved) {
+    testing_support::TempDir dataDir;
+    const std::filesystem::path file = dataDir.path() / "analytics.jsonl";
+    auto world = gameWorld(dataDir.path());
+    engine::SaveStore& store = world->store();
+    std::vector<std::string> inFileAtCommit{"not committed"};
+    store.onCommitted([&] { inFileAtCommit = namesInFile(file); });
+    auto reward = [&](std::int32_t coins) {
+        store.writeInt("Coins", coins);
+        game::events::log(*world, game::events::withNumber("Reward", coins));
+        world->tick(0.02f);
+    };
+
+    reward(10);
+    EXPECT_THAT(inFileAtCommit, ElementsAre()) << "the commit comes first";
+    EXPECT_THAT(namesInFile(file), ElementsAre("Reward10"));
+
+    auto other = std::make_unique<engine::SqliteDatabase>(store.file());
+    other->exec("BEGIN IMMEDIATE");  // another program holds the write lock: commits fail
+    reward(20);
+    EXPECT_TRUE(store.hasPendingWrites());
+    EXPECT_THAT(namesInFile(file), ElementsAre("Reward10")) << "its coins are not saved yet";
+    other.reset();
+    world->tick(0.02f);
+    EXPECT_FALSE(store.hasPendingWrites());
+    EXPECT_THAT(namesInFile(file), ElementsAre("Reward10", "Reward20"));
+
+    other = std::make_unique<engine::SqliteDatabase>(store.file());
+    other->exec("BEGIN IMMEDIATE");
+    reward(30);
+    world.reset();  // closing: the last commit fails too
+    EXPECT_THAT(namesInFile(file), ElementsAre("Reward10", "Reward20")) << "a reward whose coins were lost";
+    EXPECT_EQ(engine::SqliteDatabase(file.parent_path() / "save.db")
+                  .queryText("SELECT value FROM save_values WHERE key = 'Coins'"),
+              "20");
 }
 
 TEST(AnalyticsEvents, AFileThatCannotBeWrittenLeavesOneDebugLineAndTheRecord) {

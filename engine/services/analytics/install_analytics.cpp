@@ -6,7 +6,9 @@
 namespace engine {
 
 JsonLinesAnalytics& installAnalytics(World& world, const std::filesystem::path& dataDir) {
-    return world.addService<Analytics>(std::make_unique<JsonLinesAnalytics>(dataDir / kAnalyticsFileName, world.log()));
+    auto adapter = std::make_unique<JsonLinesAnalytics>(dataDir / kAnalyticsFileName, world.log());
+    adapter->followSaves(world.store());
+    return world.addService<Analytics>(std::move(adapter));
 }
 
 AnalyticsRecord* analyticsRecord(World& world) {

@@ -1,6 +1,7 @@
 #include "engine/services/analytics/json_lines_analytics.h"
 
 #include "engine/services/analytics/analytics_file.h"
+#include "engine/save/save.h"
 
 namespace engine {
 
@@ -12,15 +13,37 @@ JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, DebugLog& log
     if (!out_) fail("cannot open it for appending");
 }
 
-void JsonLinesAnalytics::logEvent(std::string_view name) {
-    record_.logEvent(name);
-    if (!failed_) appendLine(name);
+JsonLinesAnalytics::~JsonLinesAnalytics() {
+    if (held_.empty()) return;
+    log_.write("Analytics: " + std::to_string(held_.size()) + " events not written to " + file_.string() +
+               ": the progress they came with was not saved");
 }
 
-void JsonLinesAnalytics::appendLine(std::string_view name) {
-    // Flushed line by line, so a crash keeps every event before it and a
+void JsonLinesAnalytics::logEvent(std::string_view name) {
+    record_.logEvent(name);
+    if (failed_) return;
+    // Stamped when logged: a line's time tells which run logged it.
+    Held line{wallClockMillis(), std::string(name)};
+    if (following_) held_.push_back(std::move(line));
+    else appendLines({line});
+}
+
+void JsonLinesAnalytics::followSaves(SaveStore& store) {
+    following_ = true;
+    savesHeard_ = store.listenToSaved([this](const SaveStore::UpToDate&) { writeHeld(); });
+}
+
+void JsonLinesAnalytics::writeHeld() {
+    if (held_.empty()) return;
+    const std::vector<Held> lines = std::move(held_);
+    held_.clear();
+    if (!failed_) appendLines(lines);
+}
+
+void JsonLinesAnalytics::appendLines(const std::vector<Held>& lines) {
+    // Flushed at once, so a crash keeps every line written before it and a
     // tool can read the file while the app runs.
-    out_ << formatAnalyticsLine({wallClockMillis(), std::string(name)}) << '\n';
+    for (const Held& line : lines) out_ << formatAnalyticsLine({line.time, line.name}) << '\n';
     out_.flush();
     if (!out_) fail("cannot write to it");
 }
