@@ -22,4 +22,5 @@ echo "web: serving $SITE on http://localhost:$PORT/" >&2
 for address in $(hostname -I 2>/dev/null); do
   [[ $address == *:* ]] || echo "web: from a phone on the same network: http://$address:$PORT/" >&2
 done
-exec python3 -m http.server "$PORT" --bind 0.0.0.0 --directory "$SITE"
+# Served as a static host would: the precompressed copies by Accept-Encoding.
+exec node scripts/web/static_server.mjs "$SITE" --port "$PORT" --host 0.0.0.0

@@ -13,7 +13,7 @@ namespace web {
 inline constexpr const char* kContentDir = "/content";
 inline constexpr const char* kSaveDir = "/save";  // IndexedDB behind it
 inline constexpr const char* kLatinFont = "/fonts/DejaVuSans-Bold.ttf";
-inline constexpr const char* kJapaneseFont = "/fonts/NotoSansCJK-Regular.ttc";
+inline constexpr const char* kJapaneseFont = "/fonts/NotoSansCJKjp-Game.otf";  // the game's characters only
 
 // navigator.language, such as "en-US" or "ja".
 std::string deviceLanguage();

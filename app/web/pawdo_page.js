@@ -1,6 +1,6 @@
-// The page around the game (index.html loads this before pawdo.js): the
-// save folder in IndexedDB, the Japanese font for Japanese devices, the
-// first touch (fullscreen and sound), saving when the page goes away, and
+// The page around the game (index.html loads this before pawdo_download.js,
+// which fetches the game and the Japanese font for Japanese devices): the
+// save folder in IndexedDB, the first touch (fullscreen and sound), saving when the page goes away, and
 // what the player sees while loading or when the game cannot start.
 'use strict';
 
@@ -35,7 +35,7 @@ function pawdoJapanese() {
   return /^ja\b/i.test(navigator.language || '');
 }
 
-// Before main: the saves this browser kept, and the Japanese font when the device language is Japanese.
+// Before main: the saves this browser kept.
 function pawdoBeforeMain() {
   var FS = Module.FS;
   FS.mkdir('/save');
@@ -44,18 +44,6 @@ function pawdoBeforeMain() {
   FS.syncfs(true, function (error) {
     if (error) console.error('pawdo: the saves kept in this browser could not be read: ' + error);
     Module.removeRunDependency('pawdo-saves');
-  });
-  if (!pawdoJapanese()) return;
-  Module.addRunDependency('pawdo-japanese-font');
-  fetch('fonts/NotoSansCJK-Regular.ttc').then(function (response) {
-    if (!response.ok) throw new Error('HTTP ' + response.status);
-    return response.arrayBuffer();
-  }).then(function (bytes) {
-    FS.writeFile('/fonts/NotoSansCJK-Regular.ttc', new Uint8Array(bytes));
-  }).catch(function (error) {
-    console.error('pawdo: the Japanese font did not load (' + error + '); texts use the Latin font');
-  }).finally(function () {
-    Module.removeRunDependency('pawdo-japanese-font');
   });
 }
 
@@ -91,9 +79,9 @@ var Module = {
   onRuntimeInitialized: function () {
     if (Module.pawdoTouchedEarly) Module._pawdo_first_touch();
   },
-  setStatus: function (text) {
-    if (!Module.pawdoFirstFrameMs && text) pawdoSay(text);
-  },
+  // The runtime's own status texts (English only) stay off the screen:
+  // pawdo_download.js shows the loading in the device's language.
+  setStatus: function () {},
   pawdoSyncSaves: pawdoSyncSaves,
   pawdoFrameDrawn: function () {
     Module.pawdoFirstFrameMs = performance.now() - pawdoStarted;

@@ -17,6 +17,7 @@ import { fileURLToPath } from 'node:url';
 
 import { serve } from './static_server.mjs';
 import { checkPhoneConventions, installPhoneStubs } from './phone_checks.mjs';
+import { checkDownloadFailure, checkJapaneseHome, measureDownloads } from './download_checks.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const require = createRequire(path.join(here, '../../build/web-deps/npm/package.json'));
@@ -175,8 +176,7 @@ async function checkJapaneseDevice(url, profile) {
     page.on('request', (r) => fetched.push(r.url()));
     await openGame(page, url);
     assert.equal(await page.evaluate(() => navigator.language), 'ja-JP');
-    assert.ok(fetched.some((u) => u.endsWith('fonts/NotoSansCJK-Regular.ttc')), 'a Japanese device fetches the Japanese font');
-    assert.ok(await page.evaluate(() => Module.FS.analyzePath('/fonts/NotoSansCJK-Regular.ttc').exists));
+    await checkJapaneseHome(page, fetched, { frameCheck, hooks, work: path.dirname(profile) });
     assert.deepEqual(problems, [], 'the Japanese page reported errors');
   } finally {
     await browser.close();
@@ -232,6 +232,8 @@ async function main() {
     assert.ok(!fetched.some((url) => url.includes('NotoSansCJK')), 'an English device never fetches the Japanese font');
     await browser.close();
     await checkJapaneseDevice(site.url, path.join(work, 'profile-ja'));
+    await checkDownloadFailure({ openBrowser, url: site.url, profile: path.join(work, 'profile-retry') });
+    if (measuring) await measureDownloads({ openBrowser, url: site.url, work });
     console.log('browser test passed');
   } finally {
     await browser.close();
