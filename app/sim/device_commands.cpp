@@ -1,5 +1,8 @@
 // focus, lang, date: the device facts a script sets.
+#include <charconv>
+#include <climits>
 #include <cstdio>
+#include <string_view>
 
 #include "app/sim/commands.h"
 
@@ -15,12 +18,37 @@ void checkLanguage(const ScriptLine& line) {
     if (line.args[0] != "ja" && line.args[0] != "en") throw ScriptError(line.number, "expected ja or en");
 }
 
+// The earliest year the device clock can give: the system clock's local
+// time counts years from 1900 in an int. Any year from it to the largest
+// int is one the game runs with, so a recording made on any clock replays.
+constexpr long long kEarliestYear = static_cast<long long>(INT_MIN) + 1900;
+
+// All of `text` as a whole number of at most `digits` digits (0: any).
+bool wholeNumber(std::string_view text, std::size_t digits, int& value) {
+    const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() == sign || (digits > 0 && text.size() - sign > digits)) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// YEAR-MM-DD, the year of any number of digits (a minus before it for one
+// before year 0), as the recorder writes the clock it started from.
+bool parseDay(std::string_view word, engine::LocalDateTime& when) {
+    const std::size_t dayDash = word.rfind('-');
+    if (dayDash == std::string_view::npos || dayDash == 0) return false;
+    const std::size_t monthDash = word.rfind('-', dayDash - 1);
+    if (monthDash == std::string_view::npos) return false;
+    const std::string_view year = word.substr(0, monthDash);
+    if (year.empty() || !wholeNumber(year, 0, when.year) || when.year < kEarliestYear) return false;
+    return wholeNumber(word.substr(monthDash + 1, dayDash - monthDash - 1), 2, when.month) &&
+           wholeNumber(word.substr(dayDash + 1), 2, when.day) && when.month >= 1 && when.month <= 12 &&
+           when.day >= 1 && when.day <= 31;
+}
+
 engine::LocalDateTime parseDate(const ScriptLine& line) {
     engine::LocalDateTime when;
-    char dash1 = 0, dash2 = 0, extra = 0;
-    if (std::sscanf(line.args[0].c_str(), "%4d%c%2d%c%2d%c", &when.year, &dash1, &when.month, &dash2, &when.day,
-                    &extra) != 5 ||
-        dash1 != '-' || dash2 != '-' || when.month < 1 || when.month > 12 || when.day < 1 || when.day > 31)
+    char extra = 0;
+    if (!parseDay(line.args[0], when))
         throw ScriptError(line.number, "expected a date YYYY-MM-DD, got \"" + line.args[0] + "\"");
     if (line.args.size() == 2) {
         char colon = 0;

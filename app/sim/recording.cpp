@@ -152,6 +152,7 @@ void Recorder::appStarted(engine::World& world, const std::string& scene) {
 // What the devices hold now, held to what the file keeps: written back, so
 // the game reads exactly what a replay will feed it.
 void Recorder::tickStarted(engine::World& world) {
+    if (ended_) return;
     engine::InputDevices& devices = engine::requireInputSystem(world).devices();
     if (stepped(devices.scripted().move(), held_.scripted)) command(stickLine("s", held_.scripted));
     if (stepped(devices.gamepad().rawLeftStick(), held_.gamepad)) command(stickLine("g", held_.gamepad));
@@ -165,13 +166,26 @@ void Recorder::tickStarted(engine::World& world) {
 }
 
 void Recorder::tickEnded(engine::World& world) {
+    if (ended_) return;
     ++ticks_;
     ++pendingSteps_;
     if (ticks_ % kCheckEvery == 0)
         command("check " + std::to_string(ticks_) + " " + hashText(worldStateHash(world)));
+    if (ticks_ == kMostRecordedTicks) {
+        end(world);
+        std::fprintf(stderr, "recording: %s holds %lld ticks, the most a recording may; the rest is not recorded\n",
+                     path_.c_str(), static_cast<long long>(ticks_));
+    }
+}
+
+void Recorder::end(engine::World& world) {
+    if (ended_) return;
+    command("end " + std::to_string(ticks_) + " " + hashText(worldStateHash(world)));
+    ended_ = true;
 }
 
 void Recorder::command(const std::string& line) {
+    if (ended_) return;
     flushSteps();
     write(line);
 }
@@ -185,7 +199,7 @@ void Recorder::flushSteps() {
 void Recorder::write(const std::string& line) { out_ << line << '\n'; }
 
 void Recorder::finish(engine::World& world) {
-    command("end " + std::to_string(ticks_) + " " + hashText(worldStateHash(world)));
+    end(world);
     ticksHeard_.reset();
     pressesHeard_.reset();
     closesHeard_.reset();

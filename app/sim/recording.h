@@ -31,6 +31,10 @@ namespace sim {
 inline constexpr int kRecordingVersion = 1;
 // Ticks between two state checks: a diverging replay is caught within this.
 inline constexpr std::int64_t kCheckEvery = 50;
+// The most ticks a recording holds: twelve hours at 60 ticks a second
+// (three at 240). A replay refuses a longer one before anything runs, as a
+// script refuses a `seconds` past its bound; the recorder stops there.
+inline constexpr std::int64_t kMostRecordedTicks = 12 * 60 * 60 * 60;
 // Stick values are held to hundredths while recording, so that the file
 // keeps them exactly in a few digits (and the game sees what it keeps).
 inline constexpr float kStickSteps = 100.0f;
@@ -80,6 +84,7 @@ private:
 
     void tickStarted(engine::World& world);
     void tickEnded(engine::World& world);
+    void end(engine::World& world);
     void write(const std::string& line);
     void flushSteps();
     // A name as one word of a script line (quoted when it must be).
@@ -91,6 +96,7 @@ private:
     std::string problem_;  // a name the file cannot hold: reported at finish
     std::int64_t ticks_ = 0;
     std::int64_t pendingSteps_ = 0;
+    bool ended_ = false;  // the end line is written: nothing more goes in
     Held held_;
     engine::Subscription ticksHeard_, pressesHeard_, closesHeard_, reviewClosesHeard_;
 };

@@ -1,5 +1,6 @@
 #include "app/sim/replay.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +10,7 @@
 #include "app/sim/state_hash.h"
 #include "engine/input/input.h"
 #include "engine/services/review/review_stand_in.h"
+#include "engine/world/time.h"
 
 namespace sim {
 
@@ -100,6 +102,26 @@ void endReplay(Session& session, const ScriptLine& line, ReplayProgress& progres
     progress.ended = true;
 }
 
+// The ticks a line plays: `w` and `steps` count them, `seconds` in physics
+// steps (each line's own check has bounded its number already).
+std::int64_t ticksOf(const ScriptLine& line) {
+    if (line.command == "w" || line.command == "steps") return intArg(line, 0);
+    if (line.command == "seconds") return std::llround(numberArg(line, 0) / engine::Time::kPhysicsStep);
+    return 0;
+}
+
+// A recording may hold at most kMostRecordedTicks in all: refused at the
+// line that goes past, before anything runs.
+void checkLength(const std::vector<ScriptLine>& lines) {
+    std::int64_t total = 0;
+    for (const ScriptLine& line : lines) {
+        total += ticksOf(line);
+        if (total > kMostRecordedTicks)
+            throw ScriptError(line.number, "the recording runs past " + std::to_string(kMostRecordedTicks) +
+                                               " ticks, the most a recording holds");
+    }
+}
+
 engine::InputDevices& devices(Session& session) { return engine::requireInputSystem(session.world()).devices(); }
 
 }  // namespace
@@ -153,6 +175,7 @@ int runReplay(const std::string& text, const std::filesystem::path& file, Sessio
         if (lines.empty() || lines.front().command != "pawdo-recording")
             throw ScriptError(lines.empty() ? 1 : lines.front().number, "not a recording: it must begin with pawdo-recording");
         checkScript(lines, commands);
+        checkLength(lines);
     } catch (const ScriptError& e) {
         std::fprintf(stderr, "pawdo-sim: %s: %s\n", file.c_str(), e.what());
         emit({{"type", "script-error"}, {"line", e.line}, {"message", e.what()}});

@@ -173,6 +173,10 @@ TEST(Recording, BrokenRecordingsAreRefusedNamingTheLine) {
         {head + "key text Name %G1\n", 3},                 // a bad escape
         {head + "start\ncheck 25 123\n", 4},               // not a hash
         {head + "start\nwarp 3\n", 4},                     // no such command
+        {head + "start\nw 2147483647\n", 4},               // a few bytes that would play for hours
+        {head + "start\nw 2000000\nsteps 500000\nw 92001\n", 6},  // past the most ticks in all
+        {head + "date 2024-13-01\n", 3},                   // no such month
+        {head + "date 99999999999-01-01\n", 3},            // a year no clock gives
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -183,6 +187,34 @@ TEST(Recording, BrokenRecordingsAreRefusedNamingTheLine) {
         EXPECT_EQ((*error)["line"], c.line);
     }
     EXPECT_EQ(replay(head + "start\nsteps 3\n").exitCode, 1) << "a recording with no end was cut short";
+}
+
+// A clock set anywhere the game runs with, past year 9999 or before year
+// 0, is written into the recording and read back from it.
+TEST(Recording, ReplaysFromAnyDateTheClockGives) {
+    for (const engine::LocalDateTime& date :
+         {engine::LocalDateTime{10240, 9, 23, 8, 5, 0}, engine::LocalDateTime{-44, 3, 15, 12, 0, 0}}) {
+        SCOPED_TRACE(sim::dateWords(date));
+        TempDir work;
+        const std::filesystem::path file = work.path() / "play.rec";
+        {
+            sim::Session session(PAWDO_CONTENT_DIR, work.path() / "data");
+            session.setDate(date);
+            session.record(file);
+            sim::CommandTable commands;
+            sim::addAllCommands(commands);
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(sim::runScript("start\nsteps 3\n", session, commands), 0);
+            testing::internal::GetCapturedStdout();
+            EXPECT_EQ(session.world().device().clock.now().year, date.year);
+            ASSERT_TRUE(session.finishRecording());
+        }
+        const Replayed replayed = replay(readFile(file));
+        EXPECT_EQ(replayed.exitCode, 0) << readFile(file);
+        const nlohmann::json* end = lineOfType(replayed.lines, "replay-end");
+        ASSERT_NE(end, nullptr);
+        EXPECT_TRUE((*end)["same"].get<bool>());
+    }
 }
 
 TEST(Recording, WordsKeepAnyBytes) {
