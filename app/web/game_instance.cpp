@@ -46,4 +46,7 @@ EMSCRIPTEN_KEEPALIVE void pawdo_page_away(int reason, int away) {
     if (web::gameStarted()) web::game().pageAway(static_cast<sim::AwayReason>(reason), away != 0);
 }
 
+// Whether the tap-to-resume cover is shown (a touch on it resumes the sound in the touch's handler).
+EMSCRIPTEN_KEEPALIVE int pawdo_cover_shown() { return web::gameStarted() && web::game().pause().coverShown() ? 1 : 0; }
+
 }

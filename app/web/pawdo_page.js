@@ -1,7 +1,8 @@
 // The page around the game (index.html loads this before pawdo_download.js,
 // which fetches the game and the Japanese font for Japanese devices): the
-// save folder in IndexedDB, the first touch (fullscreen and sound), saving when the page goes away, and
-// what the player sees while loading or when the game cannot start.
+// save folder in IndexedDB, the first touch (fullscreen and sound), saving
+// when the page goes away, the pause while it is away, and what the player
+// sees while loading or when the game cannot start.
 'use strict';
 
 var pawdoStatus = document.getElementById('status');
@@ -71,6 +72,34 @@ document.addEventListener('visibilitychange', function () {
   if (document.visibilityState === 'hidden') pawdoPageHidden();
 });
 
+// The app loop's pause: a page hidden or left for another window stops the
+// world and suspends the sound at once (the browser may run no frame until
+// it shows again); back, play goes on, behind a tap-to-resume cover in a
+// stage or a hunt. Each reason (the game's numbers) ends on its own.
+var pawdoAwayReason = { unfocused: 1, hidden: 4 };
+function pawdoAway(reason, away) {
+  if (Module.calledRun && Module._pawdo_page_away) Module._pawdo_page_away(reason, away ? 1 : 0);
+}
+function pawdoVisibility() {
+  pawdoAway(pawdoAwayReason.hidden, document.visibilityState === 'hidden');
+}
+document.addEventListener('visibilitychange', pawdoVisibility);
+window.addEventListener('pageshow', pawdoVisibility);
+window.addEventListener('pagehide', function () { pawdoAway(pawdoAwayReason.hidden, true); });
+window.addEventListener('blur', function () { pawdoAway(pawdoAwayReason.unfocused, true); });
+window.addEventListener('focus', function () { pawdoAway(pawdoAwayReason.unfocused, false); });
+// Some browsers (iOS Safari) resume sound only inside a touch's own
+// handler: a touch on the cover resumes the audio context here, and the
+// game resumes play when it reads the touch in its next frame.
+function pawdoResumeSoundOnCover() {
+  var context = Module.SDL2 && Module.SDL2.audioContext;
+  if (!context || context.state !== 'suspended' || !Module.calledRun || !Module._pawdo_cover_shown) return;
+  if (Module._pawdo_cover_shown()) context.resume();
+}
+['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
+  window.addEventListener(type, pawdoResumeSoundOnCover, true);
+});
+
 var Module = {
   canvas: document.getElementById('canvas'),
   preRun: [pawdoBeforeMain],
@@ -87,6 +116,7 @@ var Module = {
     Module.pawdoFirstFrameMs = performance.now() - pawdoStarted;
     console.log('pawdo: first frame after ' + Module.pawdoFirstFrameMs.toFixed(0) + ' ms');
     pawdoSay('');
+    pawdoRegisterWorker();
   },
   pawdoFailed: function (why) {
     pawdoSay('Pawdo cannot start here: ' + why);
@@ -94,4 +124,69 @@ var Module = {
 };
 window.addEventListener('error', function (event) {
   if (!Module.pawdoFirstFrameMs) pawdoSay('Pawdo cannot start here: ' + event.message);
+});
+
+// The service worker (sw.js) keeps the site for offline play and fetches a
+// new version in the background; that version waits until the next start.
+// Here, before the game starts, a waiting version takes over and the page
+// starts again on it, so a page never runs a mix of two versions. Without
+// a worker (an http:// address other than localhost is not secure enough
+// for one) the game plays as before, online only.
+var pawdoHandOverMs = 5000;  // past this, the page goes on with the version it has
+
+function pawdoHandOver() {
+  var workers = navigator.serviceWorker;
+  return workers.getRegistration().then(function (registration) {
+    if (!registration || !registration.waiting) return;
+    var waiting = registration.waiting;
+    if (!workers.controller) {
+      waiting.postMessage('take-over');  // this page came from the network: nothing to start again
+      return;
+    }
+    return new Promise(function (resolve) {
+      function startAgain() { location.reload(); }
+      workers.addEventListener('controllerchange', startAgain);
+      // Asked again until it answers: a worker that was stopped may miss the first.
+      var asking = setInterval(function () { waiting.postMessage('take-over'); }, 500);
+      waiting.postMessage('take-over');
+      setTimeout(function () {
+        clearInterval(asking);
+        workers.removeEventListener('controllerchange', startAgain);  // never once the game runs
+        resolve();
+      }, pawdoHandOverMs);
+    });
+  });
+}
+
+var pawdoWorkerAsked = false;
+var pawdoUpdateCheckMs = 2000;
+function pawdoRegisterWorker() {
+  if (pawdoWorkerAsked || !('serviceWorker' in navigator)) return;
+  pawdoWorkerAsked = true;
+  navigator.serviceWorker.register('sw.js').then(function (registration) {
+    // The browser's own check as the page loads can come too early to see
+    // a new version; one more, a moment later.
+    setTimeout(function () {
+      if (registration.installing || registration.waiting) return;
+      registration.update().catch(function (error) {
+        console.warn('pawdo: the offline copy was not checked for a new version: ' + error);
+      });
+    }, pawdoUpdateCheckMs);
+  }).catch(function (error) {
+    console.warn('pawdo: no offline copy in this browser: ' + error);
+  });
+}
+// Also when the game never draws, so a broken version can still be replaced.
+setTimeout(pawdoRegisterWorker, 15000);
+
+var pawdoNewVersion = 'serviceWorker' in navigator ? pawdoHandOver().catch(function (error) {
+  console.warn('pawdo: the new version could not take over: ' + error);
+}) : null;
+
+// The game's main waits for the hand-over; the worker registers (and looks
+// for a new version) after the first frame, so its downloads never slow the start.
+Module.preRun.push(function () {
+  if (!pawdoNewVersion) return;
+  Module.addRunDependency('pawdo-new-version');
+  pawdoNewVersion.then(function () { Module.removeRunDependency('pawdo-new-version'); });
 });
