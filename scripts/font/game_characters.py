@@ -18,6 +18,7 @@ not JSON stops the script with its name and place.
 
 import json
 import pathlib
+import re
 import sys
 
 SOURCE_FOLDERS = ("engine", "game", "app")
@@ -35,6 +36,15 @@ def read_text(path):
         return path.read_text(encoding="utf-8")
     except UnicodeDecodeError as error:
         fail(f"{path}: byte {error.start} is not UTF-8")
+
+
+# \u and \U escapes name a character ("\u00D7" draws as ×); the other
+# escapes stand for ASCII or control characters, which need no glyph here.
+ESCAPE = re.compile(r"\\(u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}|.)", re.DOTALL)
+
+
+def unescaped(body):
+    return ESCAPE.sub(lambda m: chr(int(m.group(1)[1:], 16)) if m.group(1)[0] in "uU" else "", body)
 
 
 def literal_characters(code):
@@ -59,7 +69,7 @@ def literal_characters(code):
             quote, j = code[i], i + 1  # a ' after a digit is a digit separator
             while j < n and code[j] != quote and code[j] != "\n":
                 j += 2 if code[j] == "\\" else 1
-            found.append(code[i + 1:j])
+            found.append(unescaped(code[i + 1:j]))
             i = j + 1
         else:
             i += 1

@@ -1,0 +1,23 @@
+# The character list over a small source tree: each of EXPECT is listed and
+# none of ABSENT (characters only comments hold) is; both are ;-lists.
+#   cmake -DPYTHON=... -DLISTER=... -DROOT=DIR -DOUTPUT=FILE -DEXPECT=... -DABSENT=... -P check_characters.cmake
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND "${PYTHON}" "${LISTER}" "${ROOT}" "${OUTPUT}" RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the lister failed on ${ROOT}: ${errors}")
+endif()
+file(READ "${OUTPUT}" listed)
+set(problems "")
+foreach(mode EXPECT ABSENT)
+  foreach(character IN LISTS ${mode})
+    string(FIND "${listed}" "${character}" at)
+    if(mode STREQUAL "EXPECT" AND at EQUAL -1)
+      string(APPEND problems " ${character} is missing;")
+    elseif(mode STREQUAL "ABSENT" AND NOT at EQUAL -1)
+      string(APPEND problems " ${character} is listed;")
+    endif()
+  endforeach()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "${OUTPUT}:${problems} (listed: ${listed})")
+endif()
