@@ -17,6 +17,7 @@ import { fileURLToPath } from 'node:url';
 
 import { serve } from './static_server.mjs';
 import { checkPhoneConventions, installPhoneStubs } from './phone_checks.mjs';
+import { checkBackgroundPause } from './background_checks.mjs';
 import { checkDownloadFailure, checkJapaneseHome, measureDownloads } from './download_checks.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -227,6 +228,7 @@ async function main() {
     await page.setViewportSize({ width: 360, height: 640 });
 
     await checkPhoneConventions(page);
+    await checkBackgroundPause(page, { hooks, tapButton, waitForScene });
     if (measuring) console.log('largest stage (S29):', JSON.stringify(await measureLargestStage(page)));
     assert.deepEqual(errors, [], 'the page reported errors');
     assert.ok(!fetched.some((url) => url.includes('NotoSansCJK')), 'an English device never fetches the Japanese font');
