@@ -60,10 +60,15 @@ SaveLock SaveLock::take(const std::filesystem::path& file) {
         lock.state_ = State::Owned;
         return lock;
     }
-    const int error = errno;
+    if (errno != EWOULDBLOCK) {
+        // A file system without locks (some network shares): saving matters
+        // more than keeping a second copy out, so this copy writes as before.
+        lock.state_ = State::Owned;
+        lock.problem_ = "cannot lock " + file.string() + ": " + std::strerror(errno);
+        return lock;
+    }
     ::close(std::exchange(lock.fd_, -1));
-    lock.state_ = error == EWOULDBLOCK ? State::InUse : State::Unavailable;
-    if (lock.state_ == State::Unavailable) lock.problem_ = "cannot lock " + file.string() + ": " + std::strerror(error);
+    lock.state_ = State::InUse;
     return lock;
 }
 

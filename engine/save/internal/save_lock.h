@@ -15,7 +15,7 @@ class SaveLock {
 public:
     enum class State {
         None,       // not tried yet, or released
-        Owned,      // this store owns the save
+        Owned,      // this store owns the save (or the file system has no locks)
         InUse,      // another running copy holds it
         Unavailable // the lock file cannot be made (a folder that cannot be written)
     };
@@ -27,7 +27,8 @@ public:
     SaveLock& operator=(const SaveLock&) = delete;
     ~SaveLock();
 
-    // Tries once, without waiting. `problem` says why when it gives Unavailable.
+    // Tries once, without waiting. `problem` says why when it gives
+    // Unavailable, or Owned on a file system that cannot lock.
     static SaveLock take(const std::filesystem::path& file);
 
     State state() const { return state_; }
