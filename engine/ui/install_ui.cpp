@@ -49,7 +49,8 @@ void registerUiParts(ComponentRegistry& registry) {
         .field("interactable", &UiButton::interactable)
         .field("onClick", &UiButton::onClick)
         .field("pressedTint", &UiButton::pressedTint)
-        .field("disabledTint", &UiButton::disabledTint);
+        .field("disabledTint", &UiButton::disabledTint)
+        .field("touchMargin", &UiButton::touchMargin);
     registry.add<UiPagedScroll>("UiPagedScroll")
         .field("startPage", &UiPagedScroll::startPage)
         .field("animationSeconds", &UiPagedScroll::animationSeconds)

@@ -36,7 +36,7 @@ bool insideScrollViews(const SceneObject& object, Vec2 canvasPoint);
 // pressing it. The desktop build turns window clicks into canvas points
 // (CanvasView); pawdo-sim presses buttons by object name.
 //
-// The topmost shown, enabled button whose box holds the point (inside the
+// The topmost shown, enabled button whose touch box holds the point (inside the
 // views of any paged scroll it sits in), interactable or not: a button that
 // is not interactable still takes the touch, so nothing under it is pressed.
 UiButton* buttonAt(World& world, Vec2 canvasPoint);

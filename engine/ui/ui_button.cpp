@@ -20,6 +20,8 @@ bool UiButton::press() {
     return true;
 }
 
+UiBox UiButton::touchBox() const { return canvasBox(object(), touchMargin); }
+
 void UiButton::pointerDown() { held_ = canBePressed(); }
 
 bool UiButton::pointerUp(bool insideButton) {

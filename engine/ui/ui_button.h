@@ -9,6 +9,7 @@
 #include "engine/content/field_value.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 
@@ -21,11 +22,18 @@ public:
     // What the renderer multiplies the button's image colour by.
     Colour pressedTint{0.78f, 0.78f, 0.78f, 1};
     Colour disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+    // How far the touch area reaches past the drawn box on each side, in the
+    // button's own layout units: a small-looking button still takes a
+    // finger-sized touch.
+    Vec2 touchMargin{0, 0};
 
     // Runs the bound operations when the button can be pressed now (its
     // object shown, the button enabled and interactable); false otherwise.
     bool press();
     bool canBePressed() const;
+
+    // Where the button takes touches on the canvas: its box and the margin.
+    UiBox touchBox() const;
 
     // A pointer went down on the button, and came up again inside or outside
     // it: a tap is a press only when it ends on the button.

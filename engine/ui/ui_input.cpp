@@ -29,7 +29,7 @@ UiButton* buttonAt(World& world, Vec2 canvasPoint) {
         const SceneObject& object = **it;
         auto* button = object.getComponent<UiButton>();
         if (!button || !button->isEnabled() || fadedOut(object)) continue;
-        if (canvasBox(object).contains(canvasPoint) && insideScrollViews(object, canvasPoint)) return button;
+        if (button->touchBox().contains(canvasPoint) && insideScrollViews(object, canvasPoint)) return button;
     }
     return nullptr;
 }

@@ -71,4 +71,10 @@ Placed place(const SceneObject& object) {
 
 UiBox canvasBox(const SceneObject& object) { return place(object).box; }
 
+UiBox canvasBox(const SceneObject& object, Vec2 margin) {
+    const Placed placed = place(object);
+    const Vec2 grow = margin * glm::abs(placed.unit);
+    return {placed.box.min - grow, placed.box.max + grow};
+}
+
 }  // namespace engine

@@ -45,4 +45,8 @@ public:
 // canvas) covers the whole reference canvas.
 UiBox canvasBox(const SceneObject& object);
 
+// The same box grown by `margin` on each side, in the object's own layout
+// units (scaled with it and its parents, as its size is).
+UiBox canvasBox(const SceneObject& object, Vec2 margin);
+
 }  // namespace engine

@@ -146,6 +146,30 @@ TEST_F(Layers, HiddenCanvasesAndButtonsTakeNoTouches) {
     EXPECT_EQ(hit({540, 900}), "Hidden");
 }
 
+TEST(UiTouchMargin, AButtonTakesTouchesAroundItsDrawnBoxScaledWithItsPanel) {
+    TestWorld world;
+    engine::SceneObject& canvas = world->createObject("Canvas");
+    canvas.addComponent<engine::UiCanvas>();
+    engine::SceneObject& panel = world->createObject("Panel", &canvas);
+    panel.addComponent<engine::UiRect>().size = {400, 400};
+    panel.transform().setLocalScale({0.5f, 0.5f, 1});
+    engine::SceneObject& small = world->createObject("Small", &panel);
+    small.addComponent<engine::UiRect>().size = {100, 40};
+    auto& button = small.addComponent<engine::UiButton>();
+    button.touchMargin = {20, 60};  // 10 and 30 canvas units at the panel's half scale
+
+    expectBox(engine::canvasBox(small), {515, 950}, {565, 970}, "drawn");
+    expectBox(button.touchBox(), {505, 920}, {575, 1000}, "touch");
+    struct Case {
+        Vec2 point;
+        bool hits;
+    };
+    const Case cases[] = {{{540, 960}, true}, {{540, 998}, true}, {{507, 922}, true},
+                          {{540, 1003}, false}, {{578, 960}, false}, {{502, 960}, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::buttonAt(*world, c.point), c.hits ? &button : nullptr) << c.point.x << ", " << c.point.y;
+}
+
 TEST(UiPagesHit, OnlyTheShownPartOfAPageTakesTouches) {
     TestWorld world;
     world->loadScene("UiBasics");
