@@ -130,7 +130,7 @@ ordered_json frameReport(const engine::GlRenderer& renderer, engine::World& worl
     ordered_json texts = ordered_json::array();
     for (const engine::DrawnText& t : f.texts)
         texts.push_back({{"name", t.objectName}, {"text", t.text}, {"box", boxJson(t.box)}, {"ink", boxJson(t.ink)},
-                         {"colour", {t.colour.r, t.colour.g, t.colour.b, t.colour.a}}});
+                         {"colour", {t.colour.r, t.colour.g, t.colour.b, t.colour.a}}, {"missingGlyphs", t.missingGlyphs}});
     report["texts"] = texts;
     ordered_json particles = ordered_json::array();
     for (const engine::DrawnParticle& p : f.particles) {

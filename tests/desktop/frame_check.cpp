@@ -16,7 +16,8 @@
 //     each named text has ink in the second frame and looks different
 //     there than in the first (another language, another text);
 //   pawdo-frame-check glyphs SHOT.png REPORT.json NAME...
-//     each named text is drawn and leaves glyphs of its colour;
+//     each named text is drawn, leaves glyphs of its colour and has a glyph
+//     for every character (the report's missingGlyphs is 0);
 //   pawdo-frame-check coin-counter SHOT.png REPORT.json COUNT
 //     the coin counter "CoinCount" reads COUNT and leaves glyphs of its colour;
 //   pawdo-frame-check particles SHOT.png REPORT.json MIN
@@ -377,7 +378,9 @@ void checkGlyphs(const RgbaImage& image, const json& report, const std::string& 
     const int area = boxOf((*text)["ink"], image).area();
     verdict(ink >= 12 && ink * 1000 >= area * 3 && ink * 10 <= area * 9,
             name + ": \"" + (*text)["text"].get<std::string>() + "\" leaves " + std::to_string(ink) + " glyph pixels in " +
-                std::to_string(area));
+                std::to_string(area));    // A character no font has leaves ink too (the font's box): the report counts them.
+    const int missing = text->value("missingGlyphs", 0);
+    verdict(missing == 0, name + ": " + std::to_string(missing) + " characters drawn without a glyph");
 }
 
 int checkGlyphsOf(const std::vector<std::string>& args) {

@@ -36,6 +36,7 @@ export async function checkJapaneseHome(page, fetched, { frameCheck, hooks, work
   for (const [name, label] of Object.entries(kHomeLabels)) {
     const drawn = texts.find((t) => t.name === name);
     assert.equal(drawn && drawn.text, label, `the Japanese home screen's ${name} reads ${label}`);
+    assert.equal(drawn.missingGlyphs, 0, `${name}: every character has a glyph in the subset`);
   }
   try {
     execFileSync(frameCheck, ['glyphs', shot, path.join(work, 'home-ja.json'), ...Object.keys(kHomeLabels)], { encoding: 'utf8' });

@@ -80,6 +80,7 @@ struct DrawnText {
     PixelBox box;
     PixelBox ink;
     Colour colour;
+    int missingGlyphs = 0;  // characters neither font has, drawn as the font's box
 };
 
 // A particle as it was drawn: its middle and half its size in window

@@ -136,12 +136,15 @@ bool TextLayout::lay(const TextRequest& request, LaidText& out) {
     out.glyphs.clear();
     out.outlines.clear();
     out.ink = {};
+    out.missing = 0;
     if (request.text.empty() || request.lineHeight < 1) return true;
     const FontFace other = request.face == FontFace::Latin ? FontFace::BuiltIn : FontFace::Latin;
     const float raster = request.rasterLineHeight > 0 ? request.rasterLineHeight : request.lineHeight;
     FaceAtSize faces[2] = {faceAtSize(request.face, request.lineHeight, raster), {other, nullptr, 0, 0, 0, 0}};
     std::vector<Char> chars;
     if (!shape(decodeUtf8(request.text), faces, request.lineHeight, raster, chars)) return false;
+    for (const Char& c : chars)
+        if (c.glyph && !c.glyph->provided) ++out.missing;
 
     const PixelBox& box = request.box;
     const std::vector<Line> lines = breakLines(chars, box.size().x, request.wrap);

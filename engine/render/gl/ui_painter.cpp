@@ -132,7 +132,7 @@ void UiPainter::paintText(World& world, const UiText& text, const UiBox& b, cons
     const TextStyle style{size, faded(text.colour, frame.alpha), text.align, text.verticalAlign, face, text.wrap,
                           text.outline * pixelsPerUnit, faded(text.outlineColour, frame.alpha)};
     const PixelBox ink = layText(text.text, pixels, style, pixelsPerUnit, frame.poseScale);
-    if (drawnTexts) drawnTexts->push_back({text.object().name(), text.text, pixels, ink, style.colour});
+    if (drawnTexts) drawnTexts->push_back({text.object().name(), text.text, pixels, ink, style.colour, laid_.missing});
 }
 
 // The text's width grows in step with its size, so one measure at the set

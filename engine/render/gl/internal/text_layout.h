@@ -43,6 +43,7 @@ struct LaidText {
     std::vector<LaidGlyph> glyphs;
     std::vector<LaidGlyph> outlines;  // each glyph's rim, when the request has an outline
     PixelBox ink;  // the glyphs' bounds; empty for a blank text
+    int missing = 0;  // characters neither face has (each drawn as the font's box)
 };
 
 std::u32string decodeUtf8(std::string_view text);
