@@ -5,10 +5,10 @@
 namespace desktop {
 
 void SaveNotices::attach(engine::SaveStore& store) {
-    listening_ = store.listen([this](const engine::SaveMessage& message) { heard(message); });
+    listening_ = store.listen([this](const engine::SaveMessage& message) { hear(message); });
 }
 
-void SaveNotices::heard(const engine::SaveMessage& message) {
+void SaveNotices::hear(const engine::SaveMessage& message) {
     if (toStderr_) std::fprintf(stderr, "pawdo: %s\n", message.line.c_str());
     if (message.notice.empty()) return;
     notice_ = message.notice;

@@ -24,9 +24,13 @@ public:
     // The notice to draw at `now`, or "" when none. A notice counts its time
     // from the first frame that shows it; a later notice takes its place.
     const std::string& shown(Clock::time_point now);
+    // A message from elsewhere than the store (the browser's lasting
+    // storage), told as the store's own are.
+    void hear(const engine::SaveMessage& message);
+    // The notice waiting or on screen, "" when none (the browser test reads it).
+    const std::string& current() const { return notice_; }
 
 private:
-    void heard(const engine::SaveMessage& message);
 
     bool toStderr_;
     std::string notice_;

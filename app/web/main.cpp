@@ -21,10 +21,23 @@ EM_JS(void, pawdo_show_failure, (const char* why), {
     if (Module.pawdoFailed) Module.pawdoFailed(UTF8ToString(why));
 });
 
+// No WebGL 2 context: the page says in the player's words what is needed
+// (pawdo_graphics.js); the reason stays on the console.
+EM_JS(void, pawdo_show_cannot_draw, (const char* why), {
+    if (typeof pawdoCannotDraw == 'function') pawdoCannotDraw(UTF8ToString(why));
+    else if (Module.pawdoFailed) Module.pawdoFailed(UTF8ToString(why));
+});
+
 // The page shows the reason instead of the game.
 int cannotStart(const char* what) {
     std::fprintf(stderr, "pawdo: %s\n", what);
     pawdo_show_failure(what);
+    return 4;
+}
+
+int cannotDraw(const char* what) {
+    std::fprintf(stderr, "pawdo: %s\n", what);
+    pawdo_show_cannot_draw(what);
     return 4;
 }
 
@@ -34,9 +47,9 @@ int main() {
     try {
         web::startGame();
     } catch (const desktop::WindowError& e) {
-        return cannotStart(e.what());
+        return cannotDraw(e.what());
     } catch (const engine::GlError& e) {
-        return cannotStart(e.what());
+        return cannotDraw(e.what());
     } catch (const engine::FontError& e) {
         return cannotStart(e.what());
     } catch (const engine::ContentError& e) {

@@ -1,6 +1,7 @@
 // The page around the game (index.html loads this before pawdo_download.js,
-// which fetches the game and the Japanese font for Japanese devices): the
-// save folder in IndexedDB, the first touch (fullscreen and sound), saving
+// which fetches the game and the Japanese font for Japanese devices; the
+// save folder and the one tab that owns it are pawdo_saves.js and
+// pawdo_tab.js, loaded before it): the first touch (fullscreen and sound), saving
 // when the page goes away, the pause while it is away, and what the player
 // sees while loading or when the game cannot start.
 'use strict';
@@ -13,40 +14,11 @@ function pawdoSay(text) {
   pawdoStatus.style.display = text ? 'flex' : 'none';
 }
 
-// Copies of the save folder to IndexedDB run one at a time; one asked for
-// meanwhile runs right after, so the last commit always reaches it.
-var pawdoSaves = { running: false, again: false };
-function pawdoSyncSaves() {
-  if (pawdoSaves.running) {
-    pawdoSaves.again = true;
-    return;
-  }
-  pawdoSaves.running = true;
-  Module.FS.syncfs(false, function (error) {
-    pawdoSaves.running = false;
-    if (error) console.error('pawdo: the save could not be stored in this browser: ' + error);
-    if (pawdoSaves.again) {
-      pawdoSaves.again = false;
-      pawdoSyncSaves();
-    }
-  });
-}
-
 function pawdoJapanese() {
   return /^ja\b/i.test(navigator.language || '');
 }
 
-// Before main: the saves this browser kept.
-function pawdoBeforeMain() {
-  var FS = Module.FS;
-  FS.mkdir('/save');
-  FS.mount(FS.filesystems.IDBFS, {}, '/save');
-  Module.addRunDependency('pawdo-saves');
-  FS.syncfs(true, function (error) {
-    if (error) console.error('pawdo: the saves kept in this browser could not be read: ' + error);
-    Module.removeRunDependency('pawdo-saves');
-  });
-}
+// Before main, the saves this browser kept: pawdoBeforeMain (pawdo_saves.js).
 
 // The first touch or click: the page goes fullscreen (phones only allow it
 // from a touch) and sound starts (browsers only allow audio from one).

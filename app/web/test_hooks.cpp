@@ -131,6 +131,9 @@ EMSCRIPTEN_KEEPALIVE void pawdo_test_hold_stick(float x, float y) {
 
 EMSCRIPTEN_KEEPALIVE void pawdo_test_pause(int on) { web::game().setPaused(on != 0); }
 
+// The save notice waiting or on screen, "" when none.
+EMSCRIPTEN_KEEPALIVE const char* pawdo_test_save_notice() { return handOut(web::game().saveNotice()); }
+
 // The world's state hash (scene, save entries, every object's pose), as
 // sixteen hex digits: unchanged while the world takes no ticks.
 EMSCRIPTEN_KEEPALIVE const char* pawdo_test_state_hash() {

@@ -94,7 +94,9 @@ WebGame::WebGame() : window_(pageSizedWindow()), renderer_(rendererSettings(engi
     const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
     world_ = game::makeGameWorld({kContentDir, kSaveDir, seed, language});
     notices_.attach(world_->store());
-    world_->store().onCommitted([] { syncSaves(); });
+    journal_.replayInto(world_->store());  // before anything reads the store
+    saveTrouble(saveTroubleAtStart());
+    world_->store().onCommitted([this] { journal_.committed(world_->store()); });
     input_ = std::make_unique<desktop::SdlInput>(window_, *world_, pause_);
     world_->addSystem(std::make_unique<WebRenderHook>([this] {
         if (!drawing_) return;
@@ -134,9 +136,9 @@ void WebGame::frame() {
     input_->poll();
     applySound();  // a tap in this frame's events may have resumed play
     const double now = emscripten_get_now();
-    if (paused_ || !pause_.ticking()) {
+    if (paused_ || covered_ || !pause_.ticking()) {
         lastFrame_ = now;
-        if (!paused_) drawPaused();
+        if (!paused_ && !covered_) drawPaused();
         return;
     }
     const double seconds = pause_.takeResumed() ? kResumedFrameSeconds
@@ -174,8 +176,19 @@ void WebGame::pageAway(sim::AwayReason reason, bool away) {
     applySound();
 }
 
+void WebGame::saveTrouble(SaveTrouble trouble) {
+    if (trouble == SaveTrouble::None) return;
+    notices_.hear(saveTroubleMessage(trouble, world_->device().language));
+}
+
+void WebGame::coverForPage() {
+    world_->store().commit();
+    covered_ = true;
+    applySound();
+}
+
 void WebGame::applySound() {
-    const bool suspend = !pause_.soundOn();
+    const bool suspend = !pause_.soundOn() || covered_;
     if (suspend == soundSuspended_) return;
     soundSuspended_ = suspend;
     if (audio_) audio_->setPaused(suspend);

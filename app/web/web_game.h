@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/pawdo/save_notices.h"
@@ -13,6 +14,8 @@
 #include "app/pawdo/sdl_input.h"
 #include "app/pawdo/window.h"
 #include "app/sim/app_pause.h"
+#include "app/web/save_journal.h"
+#include "app/web/save_trouble.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/world/world.h"
 
@@ -36,6 +39,13 @@ public:
     // the browser may run no frame until the page shows again.
     void pageAway(sim::AwayReason reason, bool away);
     const sim::AppPause& pause() const { return pause_; }
+    // The browser's lasting copy of the save failed: the player is told.
+    void saveTrouble(SaveTrouble trouble);
+    // The page covers the game for good (another tab took the save, the
+    // WebGL context was lost): the store commits, then no ticks, drawing or sound.
+    void coverForPage();
+    // The save notice waiting or shown, "" when none.
+    const std::string& saveNotice() const { return notices_.current(); }
 
     engine::World& world() { return *world_; }
     desktop::Window& window() { return window_; }
@@ -64,6 +74,8 @@ private:
     double lastFrame_ = 0;  // ms, emscripten_get_now
     bool drawing_ = true;
     bool paused_ = false;
+    bool covered_ = false;
+    SaveJournal journal_;
     sim::AppPause pause_;
     bool soundSuspended_ = false;
     bool firstFrameTold_ = false;

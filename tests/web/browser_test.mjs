@@ -18,6 +18,7 @@ import { fileURLToPath } from 'node:url';
 import { serve } from './static_server.mjs';
 import { checkPhoneConventions, installPhoneStubs } from './phone_checks.mjs';
 import { checkBackgroundPause } from './background_checks.mjs';
+import { checkSaves } from './save_checks.mjs';
 import { checkDownloadFailure, checkJapaneseHome, measureDownloads } from './download_checks.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -236,6 +237,7 @@ async function main() {
     await checkJapaneseDevice(site.url, path.join(work, 'profile-ja'));
     await checkDownloadFailure({ openBrowser, url: site.url, profile: path.join(work, 'profile-retry') });
     if (measuring) await measureDownloads({ openBrowser, url: site.url, work });
+    await checkSaves({ openBrowser, url: site.url, work, game: { hooks, waitForScene, savesStored } });
     console.log('browser test passed');
   } finally {
     await browser.close();
