@@ -1,11 +1,13 @@
 // The shipped scenes' buttons as a finger meets them on the smallest phone
 // the browser build supports (320 x 568 CSS px, the canvas fitted into it):
 // every button that does something takes touches over at least 48 px on its
-// short side, the buttons of hidden panels too, and on each screen a player
+// short side (what of its touch margin its paged view shows), the buttons of
+// hidden panels too, and on each screen a player
 // reaches no two shown buttons' touch areas overlap, so a tap never presses
 // a neighbour. The engine's own layout computes every box.
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,31 @@ std::vector<std::string> shippedScenes() {
     return scenes;
 }
 
+// What of a button's touch area shows: paged views show their pages only
+// inside their own box.
+std::optional<UiBox> touchableBox(const SceneObject& object, const UiButton& button) {
+    UiBox box = button.touchBox();
+    for (const SceneObject* above = object.parent(); above; above = above->parent()) {
+        if (!above->getComponent<engine::UiPagedScroll>()) continue;
+        const UiBox view = engine::canvasBox(*above);
+        box = {glm::max(box.min, view.min), glm::min(box.max, view.max)};
+    }
+    if (box.size().x <= 0 || box.size().y <= 0) return std::nullopt;
+    return box;
+}
+
+// Turns every paged view above the object to the page it sits on, so its
+// touch area is measured where the view shows it.
+void turnToItsPages(const SceneObject& object) {
+    for (const SceneObject* o = &object; o->parent(); o = o->parent()) {
+        auto* scroll = o->parent()->getComponent<engine::UiPagedScroll>();
+        if (!scroll) continue;
+        const auto& pages = o->parent()->children();
+        const auto page = std::find(pages.begin(), pages.end(), o) - pages.begin();
+        scroll->goToPage(static_cast<std::int32_t>(page), engine::UiPagedScroll::Motion::Instant);
+    }
+}
+
 TEST(ButtonTouchSizes, EveryButtonOfEverySceneTakesAFingerOnTheSmallestPhone) {
     const std::vector<std::string> scenes = shippedScenes();
     ASSERT_FALSE(scenes.empty());
@@ -71,10 +98,12 @@ TEST(ButtonTouchSizes, EveryButtonOfEverySceneTakesAFingerOnTheSmallestPhone) {
         for (const SceneObject* object : world.objects()) {
             const UiButton* button = actingButton(*object);
             if (!button || object->isDestroyed()) continue;
-            const UiBox touch = button->touchBox();
-            const float shortSide = std::min(touch.size().x, touch.size().y);
+            turnToItsPages(*object);
+            const std::optional<UiBox> touch = touchableBox(*object, *button);
+            const float shortSide = touch ? std::min(touch->size().x, touch->size().y) : 0;
             EXPECT_GE(pixelsOnSmallestScreen(shortSide), kFingerPixels)
-                << scene << ": " << pathOf(*object) << " takes touches on " << describe(touch) << " canvas units";
+                << scene << ": " << pathOf(*object) << " takes touches on "
+                << (touch ? describe(*touch) + " canvas units" : "nothing of its page");
         }
     }
 }
@@ -87,19 +116,6 @@ bool fadedOut(const SceneObject& object) {
         if (animator && animator->isEnabled() && animator->pose().alpha <= 0.002f) return true;
     }
     return false;
-}
-
-// What of a button's touch area shows: paged views show their pages only
-// inside their own box.
-std::optional<UiBox> touchableBox(const SceneObject& object, const UiButton& button) {
-    UiBox box = button.touchBox();
-    for (const SceneObject* above = object.parent(); above; above = above->parent()) {
-        if (!above->getComponent<engine::UiPagedScroll>()) continue;
-        const UiBox view = engine::canvasBox(*above);
-        box = {glm::max(box.min, view.min), glm::min(box.max, view.max)};
-    }
-    if (box.size().x <= 0 || box.size().y <= 0) return std::nullopt;
-    return box;
 }
 
 // The panel a button belongs to: the nearest object above it whose backing
