@@ -1,10 +1,10 @@
 // The shipped scenes' buttons as a finger meets them on the smallest phone
 // the browser build supports (320 x 568 CSS px, the canvas fitted into it):
 // every button that does something takes touches over at least 48 px on its
-// short side (what of its touch margin its paged view shows), the buttons of
-// hidden panels too, and on each screen a player
-// reaches no two shown buttons' touch areas overlap, so a tap never presses
-// a neighbour. The engine's own layout computes every box.
+// short side (as much of it as its paged view shows), the buttons of hidden
+// panels too, and on each screen a player reaches no two shown buttons'
+// touch areas overlap, so a tap never presses a neighbour. The engine's own
+// layout computes every box.
 #include <algorithm>
 #include <filesystem>
 #include <optional>
