@@ -1,12 +1,17 @@
 # Writes the site's download-sizes.json: the size in bytes of each file the
-# page's first frame needs, as the browser has it once decoded (a compressed
-# answer's Content-Length is not that), so pawdo_download.js can show one
-# progress bar over all of them:
+# page's first frame needs (index.html, every script it loads, the game's
+# files and the Japanese font), as the browser has it once decoded (a
+# compressed answer's Content-Length is not that), so pawdo_download.js can
+# show one progress bar over all of them:
 #   cmake -DSITE=DIR -P download_sizes.cmake
 if(NOT DEFINED SITE)
   message(FATAL_ERROR "download_sizes.cmake: -DSITE=... is missing")
 endif()
-set(files index.html pawdo_page.js pawdo_download.js pawdo.js pawdo.wasm pawdo.data fonts/NotoSansCJKjp-Game.otf)
+file(READ "${SITE}/index.html" page)
+string(REGEX MATCHALL "<script src=\"[^\"]+\"" scripts "${page}")
+list(TRANSFORM scripts REPLACE "<script src=\"([^\"]+)\"" "\\1")
+set(files index.html ${scripts} pawdo.js pawdo.wasm pawdo.data fonts/NotoSansCJKjp-Game.otf)
+list(REMOVE_DUPLICATES files)
 set(entries "")
 foreach(file IN LISTS files)
   if(NOT EXISTS "${SITE}/${file}")

@@ -19,13 +19,17 @@ var pawdoDownload = (function () {
   };
   var kFont = 'fonts/NotoSansCJKjp-Game.otf';
   var kFontInGame = '/' + kFont;  // web::kJapaneseFont
-  // The page's own files are here already; they count toward the bar.
-  var kPage = ['index.html', 'pawdo_page.js', 'pawdo_download.js'];
+  var kDownloads = ['pawdo.js', 'pawdo.wasm', 'pawdo.data', kFont];
 
-  var files = ['pawdo.js', 'pawdo.wasm', 'pawdo.data'].concat(japanese ? [kFont] : []).map(function (name) {
+  var files = kDownloads.filter(function (name) { return japanese || name !== kFont; }).map(function (name) {
     return { name: name, loaded: 0, size: 0, result: null, error: null, running: false };
   });
   var sizes = null;  // download-sizes.json, once read
+  // The page's own files (index.html and its scripts, listed in the sizes
+  // with the downloads) are here already; they count toward the bar.
+  function pageFiles() {
+    return Object.keys(sizes || {}).filter(function (name) { return kDownloads.indexOf(name) < 0; });
+  }
   var started = false;
   var bar = document.getElementById('progress');
   var fill = document.getElementById('progress-fill');
@@ -94,7 +98,7 @@ var pawdoDownload = (function () {
   function show() {
     if (started || files.some(function (f) { return f.error; })) return;
     var total = 0, loaded = 0, known = !!sizes;
-    kPage.forEach(function (name) {
+    pageFiles().forEach(function (name) {
       total += sizeOf(name);
       loaded += sizeOf(name);
     });
