@@ -32,6 +32,7 @@ var pawdoDownload = (function () {
   }
   var started = false;
   var bar = document.getElementById('progress');
+  var track = document.getElementById('progress-track');
   var fill = document.getElementById('progress-fill');
   var retryButton = document.getElementById('retry');
   retryButton.textContent = words.retry;
@@ -120,6 +121,7 @@ var pawdoDownload = (function () {
     if (failed.length) {
       var what = failed.map(function (f) { return f.name + ': ' + f.error.message; }).join(', ');
       pawdoSay(words.failed.replace('{what}', what));
+      track.style.visibility = 'hidden';  // the message and the button alone
       retryButton.hidden = false;
       return;
     }
@@ -128,6 +130,7 @@ var pawdoDownload = (function () {
 
   function retry() {
     retryButton.hidden = true;
+    track.style.visibility = 'visible';
     files.forEach(function (f) { if (f.error) download(f); });
     show();
   }
