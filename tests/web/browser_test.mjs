@@ -17,6 +17,7 @@ import { fileURLToPath } from 'node:url';
 
 import { serve } from './static_server.mjs';
 import { checkPhoneConventions, installPhoneStubs } from './phone_checks.mjs';
+import { measureHunt } from './frame_measure.mjs';
 import { checkBackgroundPause } from './background_checks.mjs';
 import { checkSaves } from './save_checks.mjs';
 import { checkDownloadFailure, checkJapaneseHome, measureDownloads } from './download_checks.mjs';
@@ -235,6 +236,7 @@ async function main() {
     assert.ok(!fetched.some((url) => url.includes('NotoSansCJK')), 'an English device never fetches the Japanese font');
     await browser.close();
     await checkJapaneseDevice(site.url, path.join(work, 'profile-ja'));
+    if (measuring) console.log('hunt:', JSON.stringify(await measureHunt({ openBrowser, openGame, url: site.url, profile: path.join(work, 'profile-hunt'), hooks, tapButton, waitForScene })));
     await checkDownloadFailure({ openBrowser, url: site.url, profile: path.join(work, 'profile-retry') });
     if (measuring) await measureDownloads({ openBrowser, url: site.url, work });
     await checkSaves({ openBrowser, url: site.url, work, game: { hooks, waitForScene, savesStored } });

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace engine {
@@ -85,11 +86,24 @@ bool TextLayout::shape(const std::u32string& text, FaceAtSize (&faces)[2], float
         if (!glyph) return false;
         // Kerning moves this glyph against the one before it: it changes the previous advance.
         if (!chars.empty() && chars.back().face == face && chars.back().glyph)
-            chars.back().advance +=
-                static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->font, chars.back().codepoint, c)) * face->scale;
+            chars.back().advance += static_cast<float>(kerning(*face, chars.back().codepoint, c)) * face->scale;
         chars.push_back({c, glyph, face, glyph->advance * face->scale});
     }
     return true;
+}
+
+// Asked of SDL_ttf once per pair: one font serves every size of a face, so
+// texts of other sizes between two frames empty SDL_ttf's glyph cache and
+// each question would load both glyphs through FreeType again.
+// Face in bits 62-63, size in 42-61, the pair's characters below (21 bits each).
+int TextLayout::kerning(const FaceAtSize& face, char32_t previous, char32_t c) {
+    assert(previous <= 0x1FFFFF && c <= 0x1FFFFF && face.pointSize >= 0 && "characters fit 21 bits");
+    const std::uint64_t key = (static_cast<std::uint64_t>(face.face) << 62) |
+                              (static_cast<std::uint64_t>(face.pointSize) << 42) |
+                              (static_cast<std::uint64_t>(previous) << 21) | c;
+    const auto [at, added] = kerning_.try_emplace(key, 0);
+    if (added) at->second = TTF_GetFontKerningSizeGlyphs32(face.font, previous, c);
+    return at->second;
 }
 
 std::vector<TextLayout::Line> TextLayout::breakLines(const std::vector<Char>& chars, float maxWidth, bool wrap) {

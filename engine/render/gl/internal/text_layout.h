@@ -8,7 +8,9 @@
 
 #include "engine/internal_only.h"
 
+#include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/gl/internal/font_library.h"
@@ -78,11 +80,14 @@ private:
     FaceAtSize faceAtSize(FontFace face, float lineHeight, float rasterLineHeight);
     bool shape(const std::u32string& text, FaceAtSize (&faces)[2], float lineHeight, float rasterLineHeight,
                std::vector<Char>& chars);
+    int kerning(const FaceAtSize& face, char32_t previous, char32_t c);
     bool addOutline(const Char& c, Vec2 at, float outline, LaidText& out);
     static std::vector<Line> breakLines(const std::vector<Char>& chars, float maxWidth, bool wrap);
 
     FontLibrary* fonts_;
     GlyphAtlas* atlas_;
+    // Kerning by face, point size and pair of characters, as SDL_ttf gives it.
+    std::unordered_map<std::uint64_t, int> kerning_;
 };
 
 }  // namespace engine
