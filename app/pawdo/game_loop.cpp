@@ -98,7 +98,7 @@ int playGame(const Options& options) {
     SdlInput input(window, *world, pause);
     world->addSystem(std::make_unique<RenderHook>(renderer, window, [&] {
         renderer.setPointerStick(drawingOf(input.pointers().ownStick()));
-        renderer.setNotice(notices.shown(SaveNotices::Clock::now()));
+        renderer.setNotice(notices.shown(SaveNotices::Clock::now(), world->device().language));
         renderer.setPauseCover("");
     }));
     world->addSceneListener([&](const std::string&) { input.sceneChanged(); });

@@ -21,19 +21,20 @@ public:
 
     // Listens to `store` from now on (and hears what it said already).
     void attach(engine::SaveStore& store);
-    // The notice to draw at `now`, or "" when none. A notice counts its time
-    // from the first frame that shows it; a later notice takes its place.
-    const std::string& shown(Clock::time_point now);
+    // The notice to draw at `now` in `language`, or "" when none. A notice
+    // counts its time from the first frame that shows it; a later notice
+    // takes its place.
+    const std::string& shown(Clock::time_point now, engine::Language language);
     // A message from elsewhere than the store (the browser's lasting
     // storage), told as the store's own are.
     void hear(const engine::SaveMessage& message);
-    // The notice waiting or on screen, "" when none (the browser test reads it).
-    const std::string& current() const { return notice_; }
+    // The notice waiting or on screen (English), "" when none (the browser test reads it).
+    const std::string& current() const { return notice_.notice; }
 
 private:
 
     bool toStderr_;
-    std::string notice_;
+    engine::SaveMessage notice_{""};
     bool started_ = false;
     Clock::time_point endsAt_{};
     engine::Subscription listening_;  // last: it writes into the members above

@@ -75,7 +75,7 @@ void drawInWindow(sim::Session& session, Window& window, engine::GlRenderer& ren
         notices.attach(world.store());
         world.addSystem(std::make_unique<RenderHook>(renderer, window, [&] {
             drainEvents();
-            renderer.setNotice(notices.shown(SaveNotices::Clock::now()));
+            renderer.setNotice(notices.shown(SaveNotices::Clock::now(), world.device().language));
         }));
     });
 }

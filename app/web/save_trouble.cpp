@@ -41,16 +41,11 @@ SaveTrouble saveTroubleFrom(int number) {
     return static_cast<SaveTrouble>(number);
 }
 
-engine::SaveMessage saveTroubleMessage(SaveTrouble trouble, engine::Language language) {
+engine::SaveMessage saveTroubleMessage(SaveTrouble trouble) {
     const Reason reason = reasonOf(trouble);
     std::string line = std::string("Save store: the save cannot be copied to the browser's lasting storage (") +
                        reason.english + "); retried later";
-    std::string notice = language == engine::Language::Japanese
-                             ? std::string("現在、進行状況を保存できません（") + reason.japanese +
-                                   "）。保存できるようになり次第、保存します。"
-                             : std::string("Progress cannot be saved right now: ") + reason.english +
-                                   ". It will be saved again when possible.";
-    return {std::move(line), std::move(notice)};
+    return {std::move(line), engine::cannotSaveNotice({reason.english, reason.japanese})};
 }
 
 }  // namespace web

@@ -22,7 +22,7 @@ SaveTrouble saveTroubleFrom(int number);
 // What the page found while it read the save back at start (it tells the
 // game of later trouble through pawdo_save_trouble).
 SaveTrouble saveTroubleAtStart();
-// The log line and the player's notice; the notice is in `language`.
-engine::SaveMessage saveTroubleMessage(SaveTrouble trouble, engine::Language language);
+// The log line and the player's notice, in both languages.
+engine::SaveMessage saveTroubleMessage(SaveTrouble trouble);
 
 }  // namespace web

@@ -118,7 +118,7 @@ WebGame::~WebGame() {
 }
 
 void WebGame::draw() {
-    renderer_.setNotice(notices_.shown(desktop::SaveNotices::Clock::now()));
+    renderer_.setNotice(notices_.shown(desktop::SaveNotices::Clock::now(), world_->device().language));
     renderer_.draw(*world_, window_.drawablePixels());
     window_.swap();
 }
@@ -178,7 +178,7 @@ void WebGame::pageAway(sim::AwayReason reason, bool away) {
 
 void WebGame::saveTrouble(SaveTrouble trouble) {
     if (trouble == SaveTrouble::None) return;
-    notices_.hear(saveTroubleMessage(trouble, world_->device().language));
+    notices_.hear(saveTroubleMessage(trouble));
 }
 
 void WebGame::coverForPage() {

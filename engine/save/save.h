@@ -45,11 +45,13 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/core/listeners.h"
 #include "engine/device/debug_log.h"
+#include "engine/device/device.h"
 
 namespace engine {
 
@@ -60,13 +62,31 @@ struct SaveEntry {
     SaveValue value;
 };
 
+// A text the player reads, in each language the game speaks.
+struct PlayerText {
+    std::string english;
+    std::string japanese;
+};
+
 // Something the player or a developer should know about the store. `line`
-// is also written to the debug log. `notice` is the short text the desktop
-// game shows on screen, empty when the player need not be told.
+// is also written to the debug log. `notice` is the short text the game
+// shows on screen (English; `noticeJapanese` beside it), empty when the
+// player need not be told.
 struct SaveMessage {
     std::string line;
     std::string notice;
+    std::string noticeJapanese;
+
+    SaveMessage(std::string said, PlayerText told = {})
+        : line(std::move(said)), notice(std::move(told.english)), noticeJapanese(std::move(told.japanese)) {}
+    const std::string& noticeIn(Language language) const {
+        return language == Language::Japanese && !noticeJapanese.empty() ? noticeJapanese : notice;
+    }
 };
+
+// "Progress cannot be saved right now" for `reason`, the store's and the
+// browser's lasting storage's notice alike.
+PlayerText cannotSaveNotice(const PlayerText& reason);
 
 class SaveStore {
 public:
@@ -130,19 +150,19 @@ private:
     void openAsReader();
     void notOwner();
     void readFile();
-    bool readReadOnly(const std::string& problem, const std::string& reason);
+    bool readReadOnly(const std::string& problem, const PlayerText& reason);
     void prepareForWrites();
     bool moveAside(const std::string& problem);
     void setBadRowsAside();
-    void cannotWrite(const std::string& problem, const std::string& reason);
-    void openInMemory(const std::string& problem, const std::string& reason);
+    void cannotWrite(const std::string& problem, const PlayerText& reason);
+    void openInMemory(const std::string& problem, const PlayerText& reason);
     bool retryOpening();
     bool ownsSave();
     void writeValue(std::string_view key, SaveValue value);
     void writePending();
     std::string rollback();
-    void logCommitFailure(const std::string& problem, const std::string& reason);
-    void say(std::string line, std::string notice = {});
+    void logCommitFailure(const std::string& problem, const PlayerText& reason);
+    void say(std::string line, PlayerText notice = {});
 
     std::filesystem::path file_;
     DebugLog& log_;

@@ -104,24 +104,22 @@ void openDatabase(SaveStore::Connection& connection, const std::filesystem::path
     connection.database = std::make_unique<SqliteDatabase>(file, mode);
 }
 
-std::string cannotSaveNotice(const std::string& reason) {
-    return "Progress cannot be saved right now: " + reason + ". It will be saved again when possible.";
-}
-
 // What stands in the player's way, in words a player reads.
-std::string playerReason(const SqliteError& error) {
+PlayerText playerReason(const SqliteError& error) {
     switch (error.code()) {
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "another program is using the save file";
-        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_LOCKED: return {"another program is using the save file", "別のプログラムがセーブファイルを使っています"};
+        case SQLITE_FULL: return {"the disk is full", "ディスクがいっぱいです"};
         case SQLITE_READONLY:
         case SQLITE_PERM:
         case SQLITE_CANTOPEN:
-        case SQLITE_AUTH: return "the save file cannot be written";
-        case SQLITE_IOERR: return "the save file cannot be reached";
-        default: return error.reason();
+        case SQLITE_AUTH: return {"the save file cannot be written", "セーブファイルに書き込めません"};
+        case SQLITE_IOERR: return {"the save file cannot be reached", "セーブファイルにアクセスできません"};
+        default: return {error.reason(), error.reason()};
     }
 }
+
+const PlayerText kFolderNotWritable{"the save folder cannot be written", "セーブフォルダーに書き込めません"};
 
 std::string quotedList(const std::vector<std::string>& keys) {
     std::string list;
@@ -130,6 +128,11 @@ std::string quotedList(const std::vector<std::string>& keys) {
 }
 
 }  // namespace
+
+PlayerText cannotSaveNotice(const PlayerText& reason) {
+    return {"Progress cannot be saved right now: " + reason.english + ". It will be saved again when possible.",
+            "現在、進行状況を保存できません（" + reason.japanese + "）。保存できるようになり次第、保存します。"};
+}
 
 SaveStore::Connection* connectionOf(SaveStore& store) { return store.connection_.get(); }
 
@@ -152,7 +155,7 @@ std::unique_ptr<SaveStore> SaveStore::open(const std::filesystem::path& dir, Deb
     std::filesystem::create_directories(dir, error);
     if (error) {
         store->cannotWrite("cannot create " + dir.string() + " (" + error.message() + ")",
-                           "the save folder cannot be made");
+                           {"the save folder cannot be made", "セーブフォルダーを作れません"});
     } else {
         store->openFile();
     }
@@ -175,9 +178,9 @@ Subscription SaveStore::listen(const Listeners<SaveMessage>::Listener& listener)
     return listeners_.add(listener);
 }
 
-void SaveStore::say(std::string line, std::string notice) {
+void SaveStore::say(std::string line, PlayerText notice) {
     log_.write(line);
-    messages_.push_back({std::move(line), std::move(notice)});
+    messages_.emplace_back(std::move(line), std::move(notice));
     const SaveMessage said = messages_.back();
     listeners_.notify(said);
 }
@@ -192,9 +195,9 @@ void SaveStore::openFile() {
             // Without the lock this copy must not write; the folder most
             // likely cannot be written anyway. Commits try again later.
             const std::string problem = connection_->lock.problem();
-            if (!readReadOnly(problem, "the save folder cannot be written")) return;
+            if (!readReadOnly(problem, kFolderNotWritable)) return;
             badRows_.clear();  // set aside by the copy that can write the file
-            cannotWrite("cannot write to " + file_.string() + " (" + problem + ")", "the save folder cannot be written");
+            cannotWrite("cannot write to " + file_.string() + " (" + problem + ")", kFolderNotWritable);
             return;
         }
         default: break;
@@ -259,7 +262,7 @@ void SaveStore::readFile() {
 // what it can without writing, waiting a little for a lock first, then
 // without locks at all when the folder cannot hold SQLite's companion files.
 // Gives false when nothing could be read and the store went to memory.
-bool SaveStore::readReadOnly(const std::string& problem, const std::string& reason) {
+bool SaveStore::readReadOnly(const std::string& problem, const PlayerText& reason) {
     for (const SqliteOpenMode mode : {SqliteOpenMode::ReadOnly, SqliteOpenMode::Immutable}) {
         // Without locks the log is not read: a file with commits in its log
         // would show older progress, which later writes would build on.
@@ -282,7 +285,8 @@ bool SaveStore::readReadOnly(const std::string& problem, const std::string& reas
 // Rows that cannot be read are left for the owner to set aside.
 void SaveStore::openAsReader() {
     if (!readReadOnly(file_.string() + " is in use by another copy of the game",
-                      "the save is in use by another copy of the game"))
+                      {"the save is in use by another copy of the game",
+                       "セーブがゲームの別のコピーで使われています"}))
         return;
     badRows_.clear();
     notOwner();
@@ -294,7 +298,8 @@ void SaveStore::notOwner() {
     say("Save store: " + file_.string() + " is in use by another copy of the game (" +
             (file_.parent_path() / "save.lock").string() +
             " is locked); its progress is shown, nothing of this run is written to it",
-        "This save is open in another copy of the game: progress made here will not be saved.");
+        {"This save is open in another copy of the game: progress made here will not be saved.",
+         "このセーブはゲームの別のコピーで開かれています。ここでの進行状況は保存されません。"});
 }
 
 void SaveStore::prepareForWrites() {
@@ -327,13 +332,15 @@ bool SaveStore::moveAside(const std::string& problem) {
         movedTo = moveDamagedAside(file_, std::time(nullptr));
     } catch (const std::filesystem::filesystem_error& error) {
         openInMemory(file_.string() + " is damaged (" + problem + ") and cannot be moved aside (" + error.what() + ")",
-                     "the save file is damaged and cannot be moved aside");
+                     {"the save file is damaged and cannot be moved aside",
+                      "セーブファイルが壊れていて、別の場所に移せません"});
         return false;
     }
     say("Save store: " + file_.string() + " is damaged (" + problem + "); moved to " + movedTo.string() +
             ", starting fresh",
-        "Your previous save could not be read and was kept as " + movedTo.filename().string() +
-            "; a new game has started.");
+        {"Your previous save could not be read and was kept as " + movedTo.filename().string() +
+             "; a new game has started.",
+         "前のセーブを読み込めなかったため、" + movedTo.filename().string() + " として残しました。新しいゲームを始めます。"});
     return true;
 }
 
@@ -342,15 +349,18 @@ bool SaveStore::moveAside(const std::string& problem) {
 void SaveStore::setBadRowsAside() {
     if (badRows_.empty()) return;
     std::string kept;
-    std::string notice;
+    PlayerText notice;
     try {
         const std::filesystem::path copy = copyDamagedAside(file_, std::time(nullptr));
         kept = "a copy of the file is kept as " + copy.string();
-        notice = "Part of your previous save could not be read and was kept as " + copy.filename().string() +
-                 "; the rest of your progress is kept.";
+        notice = {"Part of your previous save could not be read and was kept as " + copy.filename().string() +
+                      "; the rest of your progress is kept.",
+                  "前のセーブの一部を読み込めなかったため、" + copy.filename().string() +
+                      " として残しました。ほかの進行状況はそのままです。"};
     } catch (const std::filesystem::filesystem_error& error) {
         kept = std::string("no copy could be made (") + error.what() + ")";
-        notice = "Part of your previous save could not be read; the rest of your progress is kept.";
+        notice = {"Part of your previous save could not be read; the rest of your progress is kept.",
+                  "前のセーブの一部を読み込めませんでした。ほかの進行状況はそのままです。"};
     }
     say("Save store: " + file_.string() + ": " + std::to_string(badRows_.size()) +
             " keys hold values that cannot be read (" + quotedList(badRows_) + "); they are set aside, " + kept +
@@ -358,7 +368,7 @@ void SaveStore::setBadRowsAside() {
         notice);
 }
 
-void SaveStore::cannotWrite(const std::string& problem, const std::string& reason) {
+void SaveStore::cannotWrite(const std::string& problem, const PlayerText& reason) {
     connection_->close();
     connection_->mode = Mode::Waiting;
     commitsSinceRetry_ = 0;
@@ -366,7 +376,7 @@ void SaveStore::cannotWrite(const std::string& problem, const std::string& reaso
         cannotSaveNotice(reason));
 }
 
-void SaveStore::openInMemory(const std::string& problem, const std::string& reason) {
+void SaveStore::openInMemory(const std::string& problem, const PlayerText& reason) {
     connection_->close();
     connection_->mode = Mode::MemoryOnly;
     cache_.clear();
@@ -501,7 +511,7 @@ std::string SaveStore::rollback() {
     return {};
 }
 
-void SaveStore::logCommitFailure(const std::string& problem, const std::string& reason) {
+void SaveStore::logCommitFailure(const std::string& problem, const PlayerText& reason) {
     if (failing_) return;  // already said; one line per run of failures
     failing_ = true;
     say("Save store: commit to " + file_.string() + " failed (" + problem + "); " + std::to_string(pending_.size()) +
