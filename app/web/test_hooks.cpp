@@ -84,7 +84,8 @@ EMSCRIPTEN_KEEPALIVE int pawdo_test_button(const char* name, float* out) {
 
 // Every shown button that takes presses and every shown text with
 // something to say, with their boxes in CSS pixels of the page, as JSON:
-// {"buttons": [{"name", "box": [left, top, right, bottom]}], "texts": [...]}.
+// {"buttons": [{"name", "box": [left, top, right, bottom], "touch": [...]}], "texts": [...]}
+// (a button's touch box is its box and its touch margin).
 EMSCRIPTEN_KEEPALIVE const char* pawdo_test_ui_boxes() {
     web::WebGame& game = web::game();
     const PageView page = PageView::of(game);
@@ -94,7 +95,8 @@ EMSCRIPTEN_KEEPALIVE const char* pawdo_test_ui_boxes() {
         const engine::UiBox box = engine::canvasBox(*object);
         if (!hasArea(box)) continue;
         const auto* button = object->getComponent<engine::UiButton>();
-        if (button && button->interactable) buttons.push_back({{"name", object->name()}, {"box", page.box(box)}});
+        if (button && button->interactable)
+            buttons.push_back({{"name", object->name()}, {"box", page.box(box)}, {"touch", page.box(button->touchBox())}});
         const auto* text = object->getComponent<engine::UiText>();
         if (text && !text->text.empty()) texts.push_back({{"name", object->name()}, {"box", page.box(box)}});
     }

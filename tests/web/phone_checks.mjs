@@ -130,15 +130,15 @@ async function checkSafeArea(page) {
   console.log('safe area: every button and text inside the insets on home, settings and stage');
 }
 
-// Every button a finger can press is at least 48 CSS px on its short side at
-// 320 x 568; turned to 568 x 320 the page's hint covers every one of them.
+// Every button a finger can press takes touches over at least 48 CSS px on
+// its short side at 320 x 568 (its box and its touch margin); turned to 568 x 320 the page's hint covers every one of them.
 async function checkButtonSizes(page) {
   await viewport(page, 320, 568);
   let smallest = Infinity;
   await eachScreen(page, async (screen) => {
     const { buttons } = await call.boxes(page);
-    for (const { name, box } of buttons) {
-      const side = Math.min(box[2] - box[0], box[3] - box[1]);
+    for (const { name, touch } of buttons) {
+      const side = Math.min(touch[2] - touch[0], touch[3] - touch[1]);
       smallest = Math.min(smallest, side);
       assert.ok(side >= kFingerPx, `${screen} at 320 x 568: "${name}" is ${side.toFixed(1)} px on its short side`);
     }
