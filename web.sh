@@ -12,7 +12,10 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 scripts/setup.sh --web
 scripts/web/build-deps.sh
-cmake --preset web >/dev/null
+# The desktop game draws the site's app icons (pawdo --icons).
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j"${PAWDO_JOBS:-$(nproc)}" --target pawdo
+cmake --preset web -DPAWDO_NATIVE_PAWDO="$PWD/build/ci/app/pawdo/pawdo" >/dev/null
 cmake --build --preset web -j"${PAWDO_JOBS:-$(nproc)}"
 SITE=build/web/app/web/site
 [[ ${1:-} == --build-only ]] && exit 0

@@ -104,7 +104,7 @@ window.addEventListener('error', function (event) {
 // starts again on it, so a page never runs a mix of two versions. Without
 // a worker (an http:// address other than localhost is not secure enough
 // for one) the game plays as before, online only.
-var pawdoHandOverMs = 5000;  // past this, the page goes on with the version it has
+var pawdoHandOverMs = 1500;  // a hand-over takes some 50 ms when it happens
 
 function pawdoHandOver() {
   var workers = navigator.serviceWorker;
@@ -115,16 +115,27 @@ function pawdoHandOver() {
       waiting.postMessage('take-over');  // this page came from the network: nothing to start again
       return;
     }
+    // The browser lets it take over once the old one has no request in
+    // hand, which sometimes never comes while this page is loading: then
+    // the page starts again once (the reload drops those requests), and
+    // after that goes on with the version it has.
+    var retried = sessionStorage.getItem('pawdo-hand-over') === waiting.scriptURL;
     return new Promise(function (resolve) {
-      function startAgain() { location.reload(); }
+      function startAgain() {
+        sessionStorage.removeItem('pawdo-hand-over');
+        location.reload();
+      }
       workers.addEventListener('controllerchange', startAgain);
-      // Asked again until it answers: a worker that was stopped may miss the first.
-      var asking = setInterval(function () { waiting.postMessage('take-over'); }, 500);
       waiting.postMessage('take-over');
       setTimeout(function () {
-        clearInterval(asking);
         workers.removeEventListener('controllerchange', startAgain);  // never once the game runs
-        resolve();
+        if (retried) {
+          sessionStorage.removeItem('pawdo-hand-over');
+          resolve();
+        } else {
+          sessionStorage.setItem('pawdo-hand-over', waiting.scriptURL);
+          location.reload();
+        }
       }, pawdoHandOverMs);
     });
   });

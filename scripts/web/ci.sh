@@ -18,9 +18,10 @@ timed() {
 
 timed "setup" scripts/setup.sh --web
 timed "libraries" scripts/web/build-deps.sh
-timed "web build" bash -c "cmake --preset web >/dev/null && cmake --build --preset web -j$JOBS"
-if [[ ! -x build/ci/app/pawdo-sim || ! -x build/ci/tests/desktop/pawdo-frame-check ]]; then
-  timed "native tools" bash -c "cmake --preset ci >/dev/null && cmake --build --preset ci -j$JOBS --target pawdo-sim pawdo-frame-check"
+# The native pawdo draws the site's app icons, so it comes first.
+if [[ ! -x build/ci/app/pawdo-sim || ! -x build/ci/tests/desktop/pawdo-frame-check || ! -x build/ci/app/pawdo/pawdo ]]; then
+  timed "native tools" bash -c "cmake --preset ci >/dev/null && cmake --build --preset ci -j$JOBS --target pawdo pawdo-sim pawdo-frame-check"
 fi
+timed "web build" bash -c "cmake --preset web -DPAWDO_NATIVE_PAWDO=$PWD/build/ci/app/pawdo/pawdo >/dev/null && cmake --build --preset web -j$JOBS"
 timed "playtests under node" scripts/web/node-playtests.sh build/ci/app/pawdo-sim build/web/app/pawdo-sim.js
 timed "browser test" node tests/web/browser_test.mjs build/web/app/web/site build/ci/tests/desktop/pawdo-frame-check

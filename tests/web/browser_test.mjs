@@ -17,6 +17,7 @@ import { fileURLToPath } from 'node:url';
 
 import { serve } from './static_server.mjs';
 import { checkPhoneConventions, installPhoneStubs } from './phone_checks.mjs';
+import { checkOfflineApp } from './offline_checks.mjs';
 import { measureHunt } from './frame_measure.mjs';
 import { checkBackgroundPause } from './background_checks.mjs';
 import { checkSaves } from './save_checks.mjs';
@@ -239,6 +240,7 @@ async function main() {
     if (measuring) console.log('hunt:', JSON.stringify(await measureHunt({ openBrowser, openGame, url: site.url, profile: path.join(work, 'profile-hunt'), hooks, tapButton, waitForScene })));
     await checkDownloadFailure({ openBrowser, url: site.url, profile: path.join(work, 'profile-retry') });
     if (measuring) await measureDownloads({ openBrowser, url: site.url, work });
+    await checkOfflineApp({ siteDir, work, measuring, game: { openBrowser, hooks, tapButton, waitForScene, savesStored } });
     await checkSaves({ openBrowser, url: site.url, work, game: { hooks, waitForScene, savesStored } });
     console.log('browser test passed');
   } finally {
