@@ -8,22 +8,9 @@
 // permission prompt).
 import assert from 'node:assert/strict';
 
-const kFingerPx = 48;
+import { hooks as call, tapButton as tap, waitForScene } from './page_hooks.mjs';
 
-const call = {
-  scene: (page) => page.evaluate(() => Module.ccall('pawdo_test_scene', 'string', [], [])),
-  saveInt: (page, key) => page.evaluate((k) => Module.ccall('pawdo_test_save_int', 'number', ['string'], [k]), key),
-  boxes: async (page) => JSON.parse(await page.evaluate(() => Module.ccall('pawdo_test_ui_boxes', 'string', [], []))),
-  button: (page, name) => page.evaluate((n) => {
-    const out = Module._malloc(8);
-    const found = Module.ccall('pawdo_test_button', 'number', ['string', 'number'], [n, out]);
-    const point = found ? { x: Module.HEAPF32[out >> 2], y: Module.HEAPF32[(out >> 2) + 1] } : null;
-    Module._free(out);
-    return point;
-  }, name),
-  autopilot: (page, steps) => page.evaluate((s) => Module.ccall('pawdo_test_autopilot', 'string', ['number'], [s]), steps),
-  startStage: (page, stage) => page.evaluate((s) => Module.ccall('pawdo_test_start_stage', null, ['number'], [s]), stage),
-};
+const kFingerPx = 48;
 
 // Before any page of the context loads: recorders in place of the vibration
 // motor and the wake lock. pawdoTestDropWakeLocks() does what a browser
@@ -63,20 +50,6 @@ export async function installPhoneStubs(context) {
     function assert(ok) { if (!ok) throw new Error('a wake lock of another type'); }
     window.pawdoTestDropWakeLocks = () => { for (const lock of [...locks.held]) lock.release(); };
   });
-}
-
-async function waitForScene(page, name, timeoutMs = 10000) {
-  const until = Date.now() + timeoutMs;
-  while ((await call.scene(page)) !== name) {
-    assert.ok(Date.now() < until, `the scene "${name}" did not start (still "${await call.scene(page)}")`);
-    await page.waitForTimeout(100);
-  }
-}
-
-async function tap(page, name) {
-  const point = await call.button(page, name);
-  assert.ok(point, `no button "${name}" on the screen`);
-  await page.touchscreen.tap(point.x, point.y);
 }
 
 async function reopen(page) {
