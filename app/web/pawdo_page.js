@@ -91,12 +91,18 @@ var Module = {
     pawdoRegisterWorker();
   },
   pawdoFailed: function (why) {
-    pawdoSay('Pawdo cannot start here: ' + why);
+    pawdoSay(pawdoCannotStart(why));
   }
 };
 window.addEventListener('error', function (event) {
-  if (!Module.pawdoFirstFrameMs) pawdoSay('Pawdo cannot start here: ' + event.message);
+  if (!Module.pawdoFirstFrameMs) pawdoSay(pawdoCannotStart(event.message));
 });
+
+// Why the game did not start, in the device language (the reason itself is
+// the program's own words).
+function pawdoCannotStart(why) {
+  return (pawdoJapanese() ? 'Pawdo を始められません：' : 'Pawdo cannot start here: ') + why;
+}
 
 // The service worker (sw.js) keeps the site for offline play and fetches a
 // new version in the background; that version waits until the next start.
