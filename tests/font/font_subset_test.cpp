@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -59,6 +60,9 @@ struct Subset {
     const char* family;
     engine::Language language;
 };
+
+// Test listings name the subset rather than dump its bytes.
+void PrintTo(const Subset& subset, std::ostream* out) { *out << subset.name; }
 
 class FontSubset : public testing::TestWithParam<Subset> {
 protected:
