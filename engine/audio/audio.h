@@ -1,6 +1,6 @@
 // Audio: sources, synthesized clips and the mixer. This header is the
 // module's set-up, the output it plays into and its content check; the
-// parts are in audio_source.h and audio_source_ref.h.
+// parts are in audio_source.h (hold one across frames as a ComponentRef).
 #pragma once
 
 #include <filesystem>

@@ -27,6 +27,9 @@ public:
     bool isCreated() const { return created_; }
     bool isStarted() const { return started_; }
     std::uint64_t sequence() const { return sequence_; }
+    // Its place among its object's components. Components stay on their
+    // object until it is deleted, so the place is the component's own.
+    std::uint32_t placeOnObject() const { return place_; }
 
     // A disabled component takes no steps; its object stays as it is.
     bool isEnabled() const { return enabled_; }
@@ -75,6 +78,7 @@ private:
     SceneObject* object_ = nullptr;
     const ComponentClass* class_ = nullptr;
     std::uint64_t sequence_ = 0;  // creation order, ties broken by it
+    std::uint32_t place_ = 0;     // index in the object's component list
     bool created_ = false;
     bool started_ = false;
     bool startQueued_ = false;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cassert>
+#include <cstdint>
+#include <vector>
 
 #include "engine/scene/object_handle.h"
 #include "engine/scene/scene_object.h"
@@ -30,16 +32,21 @@ private:
     ObjectHandle handle_;
 };
 
+// A reference to one component: its object's handle and the component's
+// place on that object. The handle's generation makes it read as none once
+// the object is destroyed; the place names this component even when the
+// object carries several of the type. Reading it looks nothing up.
 template <class T>
 class ComponentRef {
 public:
     ComponentRef() = default;
     explicit ComponentRef(const T* component)
-        : object_(component ? component->object().ref() : ObjectRef()) {}
+        : object_(component ? component->object().ref() : ObjectRef()),
+          place_(component ? component->placeOnObject() : 0) {}
 
     T* get() const {
         SceneObject* object = object_.get();
-        return object ? object->template getComponent<T>() : nullptr;
+        return object ? static_cast<T*>(object->componentAt(place_)) : nullptr;
     }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const {
@@ -49,8 +56,16 @@ public:
     }
     const ObjectRef& objectRef() const { return object_; }
 
+    // One reference to every component of the type on `object`, in the order attached.
+    static std::vector<ComponentRef> allOn(const SceneObject& object) {
+        std::vector<ComponentRef> refs;
+        for (T* component : object.getComponents<T>()) refs.emplace_back(component);
+        return refs;
+    }
+
 private:
     ObjectRef object_;
+    std::uint32_t place_ = 0;
 };
 
 }  // namespace engine

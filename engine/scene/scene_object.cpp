@@ -89,6 +89,7 @@ SceneObject* SceneObject::findChild(std::string_view path) const {
 Component& SceneObject::attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.object_ = this;
+    added.place_ = static_cast<std::uint32_t>(components_.size());
     components_.push_back(std::move(component));
     world_->componentAttached(added);
     return added;

@@ -77,6 +77,10 @@ public:
     // Adds a component made elsewhere (the content loader makes them by class name).
     Component& attach(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The component at `place` in the list, or nullptr past its end.
+    Component* componentAt(std::uint32_t place) const {
+        return place < components_.size() ? components_[place].get() : nullptr;
+    }
 
     // The object's pose, or one above it, changed since the physics last
     // synced it (the world keeps the list).

@@ -16,7 +16,7 @@ BGMManager* findBGMManager(engine::World& world) {
 }
 
 void BGMManager::onSceneStart() {
-    sources = engine::AudioSourceRef::allOn(object());
+    sources = engine::ComponentRef<AudioSource>::allOn(object());
     engine::SaveStore& store = world().store();
     AudioSource* main = sources.empty() ? nullptr : sources[sources::MainMusic].get();
     if (soundIsOff(store)) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_source_ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object_ref.h"
 #include "engine/world/world.h"
 
 namespace game {
@@ -16,7 +16,7 @@ namespace game {
 class BGMManager : public engine::Component {
 public:
     // Every audio source of the object, in the order attached; set when the scene starts.
-    std::vector<engine::AudioSourceRef> sources;
+    std::vector<engine::ComponentRef<engine::AudioSource>> sources;
 
     void onSceneStart() override;
 
