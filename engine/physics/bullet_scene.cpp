@@ -76,7 +76,7 @@ BulletScene::BulletScene()
 }
 
 BulletScene::~BulletScene() {
-    // Bodies belong to the physics scene, which removes them first.
+    // Bodies belong to the physics system, which removes them first.
     world_.reset();
 }
 

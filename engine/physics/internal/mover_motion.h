@@ -1,7 +1,7 @@
 // How a character mover's capsule moves through the Bullet world: collide
 // and slide on convex sweeps, the push out of what moved into it, and the
 // probe for ground under it. These move the capsule's collision object
-// only; the physics scene moves the scene object to match.
+// only; the physics system moves the scene object to match.
 #pragma once
 
 #include "engine/internal_only.h"

@@ -1,6 +1,6 @@
 // One Bullet collision object and what it stands for: a scenery collider,
 // a trigger, a rigid body (its object's solid colliders together) or a
-// mover's capsule. The physics scene owns bodies and removes them before
+// mover's capsule. The physics system owns bodies and removes them before
 // their object or parts go away, so the pointers here stay valid.
 #pragma once
 

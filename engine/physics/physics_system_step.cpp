@@ -11,7 +11,7 @@
 #include "engine/physics/internal/body_factory.h"
 #include "engine/physics/internal/mover_motion.h"
 #include "engine/physics/internal/notice_delivery.h"
-#include "engine/physics/internal/physics_scene.h"
+#include "engine/physics/internal/physics_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/time.h"
@@ -27,7 +27,12 @@ constexpr int kStillStepsBeforeSleep = 2;
 
 }  // namespace
 
-void PhysicsScene::step() {
+// While a scene unloads, bodies going wake nothing around them.
+void PhysicsSystem::beforeSceneUnload(World& /*world*/) { unloading_ = true; }
+
+void PhysicsSystem::afterSceneLoad(World& /*world*/) { unloading_ = false; }
+
+void PhysicsSystem::afterPhysicsStep(World& /*world*/) {
     const bool changed = changed_;
     changed_ = false;
     flushDirty();
@@ -43,7 +48,7 @@ void PhysicsScene::step() {
     stepFully(changed);
 }
 
-void PhysicsScene::stepFully(bool changed) {
+void PhysicsSystem::stepFully(bool changed) {
     syncFromTransforms(changed);
     pushMoversOut();
     bullet_.forgetTriggerContacts();
@@ -55,7 +60,7 @@ void PhysicsScene::stepFully(bool changed) {
 // Nothing can start to move: Bullet would change nothing and find the same
 // contacts, so it only keeps its broadphase up and the movers' velocities
 // (as its step does first), and the last step's overlaps stay.
-void PhysicsScene::stepAsleep() {
+void PhysicsSystem::stepAsleep() {
     ++asleepSteps_;
     for (PhysicsBody* body : movers_) {
         btRigidBody& rigid = *body->rigid();
@@ -66,7 +71,7 @@ void PhysicsScene::stepAsleep() {
 
 // Colliders switched off or on, and rigid bodies switched to or from
 // kinematic, rebuild their object's bodies.
-void PhysicsScene::watchToggles() {
+void PhysicsSystem::watchToggles() {
     for (const auto& body : bodies_) {
         bool changed = body->rigidBody && body->rigidBody->isKinematic() != body->kinematic;
         for (const Collider* collider : body->colliders) {
@@ -80,7 +85,7 @@ void PhysicsScene::watchToggles() {
         if (watched.object && watched.collider->isEnabled()) dirty_.push_back(watched.object);
 }
 
-void PhysicsScene::syncFromTransforms(bool changed) {
+void PhysicsSystem::syncFromTransforms(bool changed) {
     settleStill();
     for (PhysicsBody* body : dynamic_) syncDynamic(*body, changed);
     for (PhysicsBody* body : kinematicParts_) body->rigidBody->takeForce();  // a kinematic body takes no forces
@@ -89,7 +94,7 @@ void PhysicsScene::syncFromTransforms(bool changed) {
 // Only the bodies of objects that moved (or whose parents did) since the
 // last step read their transforms, in the order of the body list. Returns
 // whether any body's object moved.
-bool PhysicsScene::syncMoved() {
+bool PhysicsSystem::syncMoved() {
     std::vector<PhysicsBody*> due;
     bool moved = false;
     for (ObjectHandle handle : world_.takeMovedObjects()) {
@@ -108,7 +113,7 @@ bool PhysicsScene::syncMoved() {
 }
 
 // Kinematic bodies that stood still this step count toward sleeping again.
-void PhysicsScene::settleStill() {
+void PhysicsSystem::settleStill() {
     for (PhysicsBody* body : settling_)
         if (body->syncedAtStep != stepCount_) settle(*body);
     std::erase_if(settling_, [](PhysicsBody* body) {
@@ -118,7 +123,7 @@ void PhysicsScene::settleStill() {
 }
 
 // Scenery, triggers, kinematic bodies and movers go where their objects are.
-void PhysicsScene::syncPlaced(PhysicsBody& body) {
+void PhysicsSystem::syncPlaced(PhysicsBody& body) {
     const Pose pose = readPose(*body.object);
     if (pose == body.lastPose) {
         settle(body);
@@ -146,7 +151,7 @@ void PhysicsScene::syncPlaced(PhysicsBody& body) {
     bullet_.world().updateSingleAabb(body.co.get());
 }
 
-void PhysicsScene::settle(PhysicsBody& body) {
+void PhysicsSystem::settle(PhysicsBody& body) {
     btRigidBody* rigid = body.rigid();
     if (!body.kinematic || body.kind == BodyKind::Mover || !rigid) return;
     if (body.stillSteps >= kStillStepsBeforeSleep || ++body.stillSteps < kStillStepsBeforeSleep) return;
@@ -156,7 +161,7 @@ void PhysicsScene::settle(PhysicsBody& body) {
 }
 
 // `changed`: some rigid body's settings may have changed since the last step.
-void PhysicsScene::syncDynamic(PhysicsBody& body, bool changed) {
+void PhysicsSystem::syncDynamic(PhysicsBody& body, bool changed) {
     btRigidBody& rigid = *body.rigid();
     RigidBody& part = *body.rigidBody;
     const Pose pose = body.syncedAtStep == stepCount_ ? readPose(*body.object) : body.lastPose;
@@ -181,7 +186,7 @@ void PhysicsScene::syncDynamic(PhysicsBody& body, bool changed) {
     body.velocityBeforeStep = toVec3(rigid.getLinearVelocity());
 }
 
-void PhysicsScene::pushMoversOut() {
+void PhysicsSystem::pushMoversOut() {
     std::sort(movers_.begin(), movers_.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->index < b->index; });
     for (PhysicsBody* body : movers_) {
         const Vec3 push = pushMoverOut(bullet_, *body);
@@ -192,7 +197,7 @@ void PhysicsScene::pushMoversOut() {
 }
 
 // Also notes whether every body is asleep now.
-void PhysicsScene::writeBack() {
+void PhysicsSystem::writeBack() {
     bool asleep = settling_.empty();
     for (PhysicsBody* body : kinematicParts_) asleep = asleep && !body->co->isActive();
     for (PhysicsBody* body : dynamic_) {
@@ -210,7 +215,7 @@ void PhysicsScene::writeBack() {
 }
 
 // `contactsStand`: no contact came or went since the last step.
-void PhysicsScene::sendNotices(bool contactsStand) {
+void PhysicsSystem::sendNotices(bool contactsStand) {
     // The events are only rewritten here; what a component does while it is
     // told (hiding, moving, destroying) changes the tracker, not them, and
     // the colliders named stay alive until the step ends.

@@ -1,4 +1,4 @@
-// What rigid bodies and character movers ask of the physics scene between
+// What rigid bodies and character movers ask of the physics system between
 // steps. A part asking about its own body gets it built first, so a body
 // shown during a step can be pushed or moved at once.
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include "engine/physics/internal/body_factory.h"
 #include "engine/physics/internal/mover_motion.h"
 #include "engine/physics/internal/notice_delivery.h"
-#include "engine/physics/internal/physics_scene.h"
+#include "engine/physics/internal/physics_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 
@@ -28,17 +28,68 @@ PhysicsBody* find(const std::unordered_map<const SceneObject*, std::vector<Physi
 
 }  // namespace
 
-PhysicsBody* PhysicsScene::bodyOf(const RigidBody& body) {
+PhysicsBody* PhysicsSystem::bodyOf(const RigidBody& body) {
     flushDirty(&body.object());
     return find(byObject_, body.object(), BodyKind::Dynamic);
 }
 
-PhysicsBody* PhysicsScene::bodyOf(const CharacterMover& mover) {
+PhysicsBody* PhysicsSystem::bodyOf(const CharacterMover& mover) {
     flushDirty(&mover.object());
     return find(byObject_, mover.object(), BodyKind::Mover);
 }
 
-void PhysicsScene::move(CharacterMover& mover, const Vec3& displacement) {
+Vec3 PhysicsSystem::velocity(const RigidBody& body) {
+    PhysicsBody* b = bodyOf(body);
+    return b ? toVec3(b->rigid()->getLinearVelocity()) : Vec3(0.0f);
+}
+
+void PhysicsSystem::setVelocity(RigidBody& body, const Vec3& velocity) {
+    PhysicsBody* b = bodyOf(body);
+    if (!b || !b->isDynamic()) return;
+    stir();
+    b->rigid()->setLinearVelocity(toBt(velocity));
+    b->rigid()->activate(true);
+}
+
+Vec3 PhysicsSystem::angularVelocity(const RigidBody& body) {
+    PhysicsBody* b = bodyOf(body);
+    return b ? toVec3(b->rigid()->getAngularVelocity()) : Vec3(0.0f);
+}
+
+void PhysicsSystem::setAngularVelocity(RigidBody& body, const Vec3& velocity) {
+    PhysicsBody* b = bodyOf(body);
+    if (!b || !b->isDynamic()) return;
+    stir();
+    b->rigid()->setAngularVelocity(toBt(velocity));
+    b->rigid()->activate(true);
+}
+
+void PhysicsSystem::addImpulse(RigidBody& body, const Vec3& impulse, const Vec3* worldPoint) {
+    PhysicsBody* b = bodyOf(body);
+    if (!b || !b->isDynamic()) return;
+    stir();
+    btRigidBody& rigid = *b->rigid();
+    rigid.activate(true);
+    if (worldPoint) {
+        rigid.applyImpulse(toBt(impulse), toBt(*worldPoint) - rigid.getCenterOfMassPosition());
+    } else {
+        rigid.applyCentralImpulse(toBt(impulse));
+    }
+}
+
+bool PhysicsSystem::isSleeping(const RigidBody& body) {
+    PhysicsBody* b = bodyOf(body);
+    return b && b->isDynamic() && !b->co->isActive();
+}
+
+void PhysicsSystem::wakeUp(RigidBody& body) {
+    if (PhysicsBody* b = bodyOf(body)) {
+        stir();
+        b->co->activate(true);
+    }
+}
+
+void PhysicsSystem::move(CharacterMover& mover, const Vec3& displacement) {
     SceneObject& object = mover.object();
     stir();
     PhysicsBody* body = bodyOf(mover);
@@ -65,7 +116,7 @@ void PhysicsScene::move(CharacterMover& mover, const Vec3& displacement) {
     for (const MoverHit& hit : hits) tellMoverHit(object, hit);
 }
 
-bool PhysicsScene::isGrounded(const CharacterMover& mover) {
+bool PhysicsSystem::isGrounded(const CharacterMover& mover) {
     PhysicsBody* body = bodyOf(mover);
     if (!body) return false;
     syncPlaced(*body);
