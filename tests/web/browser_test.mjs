@@ -213,7 +213,9 @@ async function main() {
   fs.rmSync(work, { recursive: true, force: true });
 }
 
-main().catch((e) => {
+// Exits at once either way, so nothing a check left open (a stalled
+// browser) keeps the test running.
+main().then(() => process.exit(0), (e) => {
   console.error(`browser test failed: ${e.stack || e}`);
   process.exit(1);
 });

@@ -180,7 +180,10 @@ async function offlineCopy(page, version) {
   return page.evaluate(async (wanted) => {
     const registration = await Promise.race([navigator.serviceWorker.ready, new Promise((_, fail) =>
       setTimeout(() => fail(new Error('no service worker became active within 60 s')), 60000))]);
-    while (registration.active.state !== 'activated') await new Promise((done) => setTimeout(done, 100));
+    for (const until = Date.now() + 30000; registration.active.state !== 'activated'; ) {
+      if (Date.now() > until) throw new Error('the service worker did not activate within 30 s');
+      await new Promise((done) => setTimeout(done, 100));
+    }
     const names = await caches.keys();
     const cache = await caches.open('pawdo-site-' + wanted);
     const kept = {};
@@ -235,13 +238,52 @@ async function waitForWaitingWorker(page) {
 }
 
 // game: { openBrowser, hooks, tapButton, waitForScene, savesStored } from the browser test.
-export async function checkOfflineApp({ siteDir, work, measuring, game }) {
+// Chromium now and then stalls a worker's hand-over for good, and a call
+// into such a page never returns: each try has a time limit, and a try
+// that runs out is made once more from a new profile and site copy, so the
+// check fails or passes but never hangs.
+export async function checkOfflineApp(options) {
+  const kTryMs = 240000;
+  for (let attempt = 1; ; ++attempt) {
+    let timer;
+    const limit = new Promise((_, fail) => {
+      timer = setTimeout(() => fail(new Error(`the offline check took over ${kTryMs / 1000} s`)), kTryMs);
+    });
+    const opened = {};
+    const run = checkOfflineOnce({ ...options, work: path.join(options.work, `offline-${attempt}`) }, opened);
+    try {
+      await Promise.race([run, limit]);
+      return;
+    } catch (e) {
+      if (!/took over/.test(e.message)) throw e;
+      run.catch(() => {});
+      await closeStalled(opened);
+      if (attempt >= 2) throw e;
+      console.log(`offline check: ${e.message}; trying once more`);
+    } finally {
+      clearTimeout(timer);
+    }
+  }
+}
+
+// What a stalled try left open: its server and its browser (whose close
+// may stall too, so it gets a few seconds).
+async function closeStalled(opened) {
+  if (opened.site) opened.site.close();
+  if (opened.browser) await Promise.race([opened.browser.close().catch(() => {}), new Promise((done) => setTimeout(done, 10000))]);
+}
+
+// `opened` learns the server and the browser, for closeStalled.
+async function checkOfflineOnce({ siteDir, work, measuring, game }, opened) {
+  fs.mkdirSync(work, { recursive: true });
   const copyDir = path.join(work, 'offline-site');
   fs.cpSync(siteDir, copyDir, { recursive: true, preserveTimestamps: true });
   const first = checkWorkerList(copyDir);
   let site = await serve(copyDir);
+  opened.site = site;
   const port = Number(new URL(site.url).port);
   const browser = await game.openBrowser(path.join(work, 'profile-offline'));
+  opened.browser = browser;
   const problems = [];
   try {
     const page = browser.pages()[0] || await browser.newPage();
@@ -269,6 +311,7 @@ export async function checkOfflineApp({ siteDir, work, measuring, game }) {
     const next = makeNewVersion(copyDir);
     assert.notEqual(next.version, first.version, 'a changed file makes a new version');
     site = await serve(copyDir, { port });
+    opened.site = site;
     await browser.setOffline(false);
     await page.reload();
     await firstFrame(page);
