@@ -89,21 +89,21 @@ RgbaImage halved(const engine::FramePixels& frame, int factor) {
 // for a portrait on a phone's screen.
 float outlineFor(int size) { return std::max(1.5f, static_cast<float>(size) / 90.0f) * kSupersample; }
 
-RgbaImage drawIcon(const IconSpec& spec, const std::filesystem::path& contentDir) {
+RgbaImage drawIcon(const AppIcon& icon, const std::filesystem::path& contentDir) {
     const sim::ScratchDir data("pawdo-icon");
     const std::unique_ptr<engine::World> world = game::makeGameWorld({contentDir, data.path()});
-    buildIcon(*world, spec.maskable ? kMaskableLayout : kPlainLayout);
+    buildIcon(*world, icon.maskable ? kMaskableLayout : kPlainLayout);
     engine::RendererSettings settings;
-    settings.outlinePixels = outlineFor(spec.size);
+    settings.outlinePixels = outlineFor(icon.size);
     engine::GlRenderer renderer(settings);
-    const float drawn = static_cast<float>(spec.size * kSupersample);
+    const float drawn = static_cast<float>(icon.size * kSupersample);
     renderer.draw(*world, {drawn, drawn});
     return halved(renderer.readFrame(), kSupersample);
 }
 
 int largestIcon() {
     int largest = 0;
-    for (const IconSpec& spec : kIcons) largest = std::max(largest, spec.size);
+    for (const AppIcon& icon : kIcons) largest = std::max(largest, icon.size);
     return largest;
 }
 
@@ -120,10 +120,10 @@ int renderIcons(const Options& options) {
     // One window, as large as the largest icon drawn; smaller ones take its corner.
     const int side = largestIcon() * kSupersample;
     Window window({side, side, false, true, false});
-    for (const IconSpec& spec : kIcons) {
-        const RgbaImage icon = drawIcon(spec, contentDirOf(options));
+    for (const AppIcon& icon : kIcons) {
+        const RgbaImage picture = drawIcon(icon, contentDirOf(options));
         try {
-            writePng(dir / spec.file, icon);
+            writePng(dir / icon.file, picture);
         } catch (const std::runtime_error& e) {
             std::fprintf(stderr, "pawdo: %s\n", e.what());
             return kPictureFailed;

@@ -12,13 +12,13 @@
 
 namespace desktop {
 
-struct IconSpec {
+struct AppIcon {
     const char* file;
     int size;       // pixels a side
     bool maskable;  // drawn for the launcher's mask: all of it inside the safe circle
 };
 
-inline constexpr std::array<IconSpec, 4> kIcons{{
+inline constexpr std::array<AppIcon, 4> kIcons{{
     {"icon-192.png", 192, false},
     {"icon-512.png", 512, false},
     {"icon-maskable-512.png", 512, true},
