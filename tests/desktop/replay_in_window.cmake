@@ -13,10 +13,10 @@ execute_process(COMMAND ${SIM} run ${SCRIPT} --data-dir ${OUT_DIR}/data --record
 if(NOT recorded EQUAL 0)
   message(FATAL_ERROR "recording ${SCRIPT} failed (${recorded})")
 endif()
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
-    ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${PAWDO} --replay ${recording} --size 540x960
-  RESULT_VARIABLE replayed OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+include(${CMAKE_CURRENT_LIST_DIR}/play_in_window.cmake)
+function(nothing_to_set_up)
+endfunction()
+play_in_window(replayed output nothing_to_set_up --replay ${recording} --size 540x960)
 if(NOT replayed EQUAL 0 OR NOT output MATCHES "\"type\":\"replay-end\"[^\n]*\"same\":true")
-  message(FATAL_ERROR "the replay in the window did not match (${replayed}):\n${output}\n${errors}")
+  message(FATAL_ERROR "the replay in the window did not match (${replayed}):\n${output}")
 endif()

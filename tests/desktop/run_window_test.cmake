@@ -30,34 +30,23 @@ string(REPLACE "," ";" BACKDROPS "${BACKDROPS}")
 string(REPLACE "," ";" ALIKE "${ALIKE}")
 string(REPLACE "," ";" DECORATIONS "${DECORATIONS}")
 string(REPLACE "," ";" PORTRAITS "${PORTRAITS}")
-set(shots "")
-foreach(script ${SCRIPTS})
-  get_filename_component(name ${script} NAME_WE)
-  set(data ${OUT_DIR}/${name}-data)
+include(${CMAKE_CURRENT_LIST_DIR}/play_in_window.cmake)
+# An empty data directory for each try; a damaged save in it for MODE=notice.
+function(fresh_data_dir)
   file(REMOVE_RECURSE ${data})
   file(MAKE_DIRECTORY ${data})
   if(MODE STREQUAL "notice")
     file(WRITE ${data}/save.db "this is not a database, as a damaged save would not be")
   endif()
-  set(command ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
-      ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
-      ${PAWDO} --script ${script} --size 540x960 --data-dir ${data}
-               --screenshot ${OUT_DIR}/${name}.png --frame-report ${OUT_DIR}/${name}.json)
-  execute_process(COMMAND ${command} RESULT_VARIABLE result ERROR_VARIABLE errors)
-  message("${errors}")
-  # In sanitized builds the leak checker itself now and then crashes while it
-  # stops the driver's threads at exit; that says nothing about our code, so
-  # such a run is played once more. A leak it reports still fails.
-  string(FIND "${errors}" "LeakSanitizer has encountered a fatal error" checker_crashed)
-  if(NOT result EQUAL 0 AND NOT checker_crashed EQUAL -1)
-    message("the leak checker crashed at exit; playing ${script} once more")
-    file(REMOVE_RECURSE ${data})
-    file(MAKE_DIRECTORY ${data})
-    if(MODE STREQUAL "notice")
-      file(WRITE ${data}/save.db "this is not a database, as a damaged save would not be")
-    endif()
-    execute_process(COMMAND ${command} RESULT_VARIABLE result)
-  endif()
+endfunction()
+set(shots "")
+foreach(script ${SCRIPTS})
+  get_filename_component(name ${script} NAME_WE)
+  set(data ${OUT_DIR}/${name}-data)
+  play_in_window(result output fresh_data_dir
+    --script ${script} --size 540x960 --data-dir ${data}
+    --screenshot ${OUT_DIR}/${name}.png --frame-report ${OUT_DIR}/${name}.json)
+  message("${output}")
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "pawdo --script ${script} failed (exit ${result})")
   endif()
