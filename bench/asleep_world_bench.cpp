@@ -9,7 +9,7 @@
 // For instruction counts, run one case under callgrind (with
 // --collect-atstart=no --toggle-collect='*asleepTicks*') and divide the
 // total by the "ticks_in_process" counter (every tick that function ran,
-// Google Benchmark's trial runs included); README shows the command.
+// Google Benchmark's trial runs included); docs/performance.md shows the command.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -1,5 +1,5 @@
 // Recorded play: what the player did, tick by tick, as lines a replay runs
-// through the playtest script runner. The format (README, "Recorded play"):
+// through the playtest script runner. The format (docs/pawdo-sim.md, "Recorded play"):
 //
 //   pawdo-recording 1            the format's version
 //   content HASH                 the content folder's hash when recorded
