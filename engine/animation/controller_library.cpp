@@ -3,7 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/internal/controller_parser.h"
 #include "engine/content/content_error.h"
-#include "engine/content/internal/content_folder.h"
+#include "engine/content/content_folder.h"
 
 namespace engine {
 

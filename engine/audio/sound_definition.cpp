@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/content_error.h"
-#include "engine/content/internal/json_reading.h"
+#include "engine/content/json_reading.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "engine/audio/internal/clip_library.h"
 #include "engine/content/content.h"
 #include "engine/content/content_error.h"
-#include "engine/content/internal/object_def.h"
+#include "engine/content/object_def.h"
 
 namespace engine {
 

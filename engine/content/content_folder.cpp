@@ -1,4 +1,4 @@
-#include "engine/content/internal/content_folder.h"
+#include "engine/content/content_folder.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/content/content_error.h"
-#include "engine/content/internal/content_folder.h"
+#include "engine/content/content_folder.h"
 #include "engine/content/internal/content_parser.h"
-#include "engine/content/internal/object_def.h"
+#include "engine/content/object_def.h"
 
 namespace engine {
 

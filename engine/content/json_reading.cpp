@@ -1,4 +1,4 @@
-#include "engine/content/internal/json_reading.h"
+#include "engine/content/json_reading.h"
 
 #include <cmath>
 #include <fstream>

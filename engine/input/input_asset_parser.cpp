@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
-#include "engine/content/internal/json_reading.h"
+#include "engine/content/json_reading.h"
 #include "engine/input/input.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/save/internal/sqlite_database.h"
+#include "engine/save/sqlite_database.h"
 
 #include <sqlite3.h>
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/save/internal/sqlite_database.h"
+#include "engine/save/sqlite_database.h"
 #include "engine/save/save.h"
 #include "tests/store/sim_process.h"
 #include "tests/support/temp_dir.h"

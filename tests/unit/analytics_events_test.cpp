@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/save/internal/sqlite_database.h"
+#include "engine/save/sqlite_database.h"
 #include "engine/save/save.h"
 #include "engine/services/analytics/analytics_file.h"
 #include "engine/services/analytics/json_lines_analytics.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/content_error.h"
-#include "engine/content/internal/object_def.h"
+#include "engine/content/object_def.h"
 #include "game/game_world.h"
 #include "tests/support/test_components.h"
 

@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "engine/save/internal/sqlite_database.h"
+#include "engine/save/sqlite_database.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "engine/animation/internal/controller_library.h"
-#include "engine/content/internal/object_def.h"
+#include "engine/content/object_def.h"
 #include "engine/render/render.h"
 #include "game/looks/decorations.h"
 #include "game/looks/register_looks.h"

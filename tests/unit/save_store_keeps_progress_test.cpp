@@ -2,7 +2,7 @@
 // a crash: two running copies on one save, a row of the game's own table that
 // breaks its CHECK, and a data folder the player cannot write.
 #include "engine/save/save.h"
-#include "engine/save/internal/sqlite_database.h"
+#include "engine/save/sqlite_database.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 // controller library.
 #pragma once
 
+#define PAWDO_INTERNAL_OF animation
 #include "engine/internal_only.h"
 
 #include <filesystem>

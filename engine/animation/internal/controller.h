@@ -20,6 +20,7 @@
 // (not from any state) an exit time.
 #pragma once
 
+#define PAWDO_INTERNAL_OF animation
 #include "engine/internal_only.h"
 
 #include <cstdint>

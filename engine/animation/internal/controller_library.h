@@ -3,6 +3,7 @@
 // naming it shares one read-only copy.
 #pragma once
 
+#define PAWDO_INTERNAL_OF animation
 #include "engine/internal_only.h"
 
 #include <filesystem>

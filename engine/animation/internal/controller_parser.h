@@ -3,6 +3,7 @@
 // path ("/layers/0/states/2/transitions/0/to: no state \"Runn\"").
 #pragma once
 
+#define PAWDO_INTERNAL_OF animation
 #include "engine/internal_only.h"
 
 #include <string>

@@ -3,6 +3,7 @@
 // moment a transition fires; its duration only blends the pose.
 #pragma once
 
+#define PAWDO_INTERNAL_OF animation
 #include "engine/internal_only.h"
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 // without a clip ever being synthesized.
 #pragma once
 
+#define PAWDO_INTERNAL_OF audio
 #include "engine/internal_only.h"
 
 #include <cstddef>

@@ -3,6 +3,7 @@
 // once however many sources play it.
 #pragma once
 
+#define PAWDO_INTERNAL_OF audio
 #include "engine/internal_only.h"
 
 #include <filesystem>

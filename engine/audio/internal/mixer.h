@@ -7,6 +7,7 @@
 // game no frame runs and every source holds.
 #pragma once
 
+#define PAWDO_INTERNAL_OF audio
 #include "engine/internal_only.h"
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 // (polyBLEP) so high notes do not turn harsh.
 #pragma once
 
+#define PAWDO_INTERNAL_OF audio
 #include "engine/internal_only.h"
 
 #include <cmath>

@@ -4,6 +4,7 @@
 // score is a few tracks of notes played by simple instruments.
 #pragma once
 
+#define PAWDO_INTERNAL_OF audio
 #include "engine/internal_only.h"
 
 #include <cstdint>

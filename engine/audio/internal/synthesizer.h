@@ -2,6 +2,7 @@
 // definition alone, so a source can keep time without the samples being made.
 #pragma once
 
+#define PAWDO_INTERNAL_OF audio
 #include "engine/internal_only.h"
 
 #include <cstddef>

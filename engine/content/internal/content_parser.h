@@ -1,11 +1,12 @@
 // Inside of the content library: JSON text to checked defs.
 #pragma once
 
+#define PAWDO_INTERNAL_OF content
 #include "engine/internal_only.h"
 
 #include <string>
 
-#include "engine/content/internal/object_def.h"
+#include "engine/content/object_def.h"
 
 namespace engine {
 

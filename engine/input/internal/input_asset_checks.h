@@ -2,6 +2,7 @@
 // rely on are given and unique, and every id is given and unique.
 #pragma once
 
+#define PAWDO_INTERNAL_OF input
 #include "engine/internal_only.h"
 
 #include <string>

@@ -3,6 +3,7 @@
 // is checked when the asset is built.
 #pragma once
 
+#define PAWDO_INTERNAL_OF input
 #include "engine/internal_only.h"
 
 #include <string>

@@ -4,6 +4,7 @@
 // action, and nothing actuated reads exactly (0, 0).
 #pragma once
 
+#define PAWDO_INTERNAL_OF input
 #include "engine/internal_only.h"
 
 #include <optional>

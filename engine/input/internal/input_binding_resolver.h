@@ -4,6 +4,7 @@
 // this engine cannot evaluate, so a broken asset fails when it is built.
 #pragma once
 
+#define PAWDO_INTERNAL_OF input
 #include "engine/internal_only.h"
 
 #include <string>

@@ -3,6 +3,7 @@
 // stick and the scripted stick alike.
 #pragma once
 
+#define PAWDO_INTERNAL_OF input
 #include "engine/internal_only.h"
 
 #include <optional>

@@ -4,6 +4,7 @@
 // to WebAssembly) build with these same numbers, so they give the same mesh.
 #pragma once
 
+#define PAWDO_INTERNAL_OF navigation
 #include "engine/internal_only.h"
 
 #include "engine/math/math.h"

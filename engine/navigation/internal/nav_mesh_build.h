@@ -2,6 +2,7 @@
 // and packs the result as a Detour mesh tile.
 #pragma once
 
+#define PAWDO_INTERNAL_OF navigation
 #include "engine/internal_only.h"
 
 #include <memory>

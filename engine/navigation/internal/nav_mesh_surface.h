@@ -3,6 +3,7 @@
 // scenery under surface objects, for the agent size of the first surface.
 #pragma once
 
+#define PAWDO_INTERNAL_OF navigation
 #include "engine/internal_only.h"
 
 #include <cstdint>

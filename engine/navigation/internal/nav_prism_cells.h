@@ -3,6 +3,7 @@
 // navigation backends fill these columns, each with its own Recast.
 #pragma once
 
+#define PAWDO_INTERNAL_OF navigation
 #include "engine/internal_only.h"
 
 #include <functional>

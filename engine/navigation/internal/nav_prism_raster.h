@@ -2,6 +2,7 @@
 // covers, from its bottom to its top, with its top as walkable ground.
 #pragma once
 
+#define PAWDO_INTERNAL_OF navigation
 #include "engine/internal_only.h"
 
 #include <Recast.h>

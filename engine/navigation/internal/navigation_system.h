@@ -11,6 +11,7 @@
 // the same mesh, so this only saves the time.
 #pragma once
 
+#define PAWDO_INTERNAL_OF navigation
 #include "engine/internal_only.h"
 
 #include <memory>

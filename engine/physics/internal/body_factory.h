@@ -3,6 +3,7 @@
 // adds them to the Bullet world.
 #pragma once
 
+#define PAWDO_INTERNAL_OF physics
 #include "engine/internal_only.h"
 
 #include <memory>

@@ -2,6 +2,7 @@
 // physics module only).
 #pragma once
 
+#define PAWDO_INTERNAL_OF physics
 #include "engine/internal_only.h"
 
 #include <btBulletDynamicsCommon.h>

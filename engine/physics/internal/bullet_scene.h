@@ -2,6 +2,7 @@
 // and the filter that keeps an object's own colliders from pairing.
 #pragma once
 
+#define PAWDO_INTERNAL_OF physics
 #include "engine/internal_only.h"
 
 #include <memory>

@@ -6,6 +6,7 @@
 // are found directly.
 #pragma once
 
+#define PAWDO_INTERNAL_OF physics
 #include "engine/internal_only.h"
 
 #include <btBulletCollisionCommon.h>

@@ -5,6 +5,7 @@
 // sweeps, so their capsule pairs only with bodies and triggers.
 #pragma once
 
+#define PAWDO_INTERNAL_OF physics
 #include "engine/internal_only.h"
 
 namespace engine::groups {

@@ -5,6 +5,7 @@
 // left notice that waits to be sent.
 #pragma once
 
+#define PAWDO_INTERNAL_OF physics
 #include "engine/internal_only.h"
 
 #include <cstddef>

@@ -4,6 +4,7 @@
 // only; the physics system moves the scene object to match.
 #pragma once
 
+#define PAWDO_INTERNAL_OF physics
 #include "engine/internal_only.h"
 
 #include <vector>

@@ -3,6 +3,7 @@
 // destroyed); a component may hide or destroy things while it is told.
 #pragma once
 
+#define PAWDO_INTERNAL_OF physics
 #include "engine/internal_only.h"
 
 #include "engine/physics/internal/contact_tracker.h"

@@ -4,6 +4,7 @@
 // their object or parts go away, so the pointers here stay valid.
 #pragma once
 
+#define PAWDO_INTERNAL_OF physics
 #include "engine/internal_only.h"
 
 #include <cstddef>

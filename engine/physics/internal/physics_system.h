@@ -9,6 +9,7 @@
 //   physics_system_parts.cpp    what rigid bodies and character movers ask of it
 #pragma once
 
+#define PAWDO_INTERNAL_OF physics
 #include "engine/internal_only.h"
 
 #include <cstddef>

@@ -3,6 +3,7 @@
 // fresh one.
 #pragma once
 
+#define PAWDO_INTERNAL_OF save
 #include "engine/internal_only.h"
 
 #include <ctime>

@@ -3,6 +3,7 @@
 // Programs call defaultDataDir() (engine/save/save.h).
 #pragma once
 
+#define PAWDO_INTERNAL_OF save
 #include "engine/internal_only.h"
 
 #include <filesystem>

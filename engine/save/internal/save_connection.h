@@ -1,8 +1,10 @@
-// The save store's SQLite side, and the engine's door to it: adapters that
-// keep tables of their own in the save database (the stored reminders) reach
-// the connection here, and the engine's tests and benchmarks count its calls.
+// The save store's SQLite side: the connection the store keeps, and the count
+// of its calls the engine's tests and benchmarks read. Adapters that keep
+// tables of their own in the save database reach it through
+// engine/save/sqlite_database.h instead.
 #pragma once
 
+#define PAWDO_INTERNAL_OF save
 #include "engine/internal_only.h"
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 #include <optional>
 
 #include "engine/save/internal/save_lock.h"
-#include "engine/save/internal/sqlite_database.h"
+#include "engine/save/sqlite_database.h"
 #include "engine/save/save.h"
 
 namespace engine {
@@ -41,11 +43,6 @@ struct SaveStore::Connection {
 
 // The connection of `store`, for the engine's adapters.
 SaveStore::Connection* connectionOf(SaveStore& store);
-
-// The save database while the store writes its file, else nullptr (an adapter
-// then keeps its tables in memory for the run). It stays open and in place
-// for the store's life once handed out.
-SqliteDatabase* saveDatabase(SaveStore& store);
 
 // Calls into SQLite since the store opened: an idle tick must not add any.
 std::uint64_t sqliteCallCount(SaveStore& store);

@@ -4,6 +4,7 @@
 // save locked. The file itself is only a name to lock and stays in place.
 #pragma once
 
+#define PAWDO_INTERNAL_OF save
 #include "engine/internal_only.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "engine/save/internal/save_connection.h"
+#include "engine/save/sqlite_database.h"
 
 namespace engine {
 

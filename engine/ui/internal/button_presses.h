@@ -2,6 +2,9 @@
 // through listenToPresses and told by UiButton::press.
 #pragma once
 
+#define PAWDO_INTERNAL_OF ui
+#include "engine/internal_only.h"
+
 #include "engine/core/listeners.h"
 
 namespace engine {

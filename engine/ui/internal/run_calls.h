@@ -2,6 +2,7 @@
 // view's page notices), reporting a call whose object is gone.
 #pragma once
 
+#define PAWDO_INTERNAL_OF ui
 #include "engine/internal_only.h"
 
 #include <string_view>

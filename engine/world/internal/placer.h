@@ -4,12 +4,13 @@
 // creation steps run, so a component's creation sees its fields set.
 #pragma once
 
+#define PAWDO_INTERNAL_OF world
 #include "engine/internal_only.h"
 
 #include <memory>
 #include <vector>
 
-#include "engine/content/internal/object_def.h"
+#include "engine/content/object_def.h"
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 // size on screen calls for (view_detail.h).
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <optional>

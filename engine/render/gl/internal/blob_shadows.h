@@ -6,6 +6,7 @@
 // corners' alpha blends across the rings.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <vector>

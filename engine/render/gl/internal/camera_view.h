@@ -3,6 +3,7 @@
 // and the camera's line of sight to the object it follows.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <optional>

@@ -9,6 +9,7 @@
 // taken from the other, so no text shows empty boxes.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <string_view>

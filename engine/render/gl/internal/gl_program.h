@@ -5,6 +5,7 @@
 // driver has done everything queued before it.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <stdexcept>

@@ -3,6 +3,7 @@
 // triangle lists or by index.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <cstddef>

@@ -8,6 +8,7 @@
 // rim costs one quad a character, drawn under the glyph.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 // Models that left the screen are forgotten.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <cstdint>

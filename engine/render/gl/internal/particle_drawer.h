@@ -5,6 +5,7 @@
 // has grown to the busiest frame.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <span>

@@ -6,6 +6,7 @@
 // the box's size, after clearing depth there alone.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <cstddef>

@@ -4,6 +4,7 @@
 // ones faceted, which gives the low-poly look.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <array>

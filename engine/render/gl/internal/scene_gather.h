@@ -6,6 +6,7 @@
 // blob shadows, and where each model stands (for checks of a drawn frame).
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <cstdint>

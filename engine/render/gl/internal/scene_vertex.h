@@ -4,6 +4,7 @@
 // the shapes' batches are indexed, particles' and the sky's plain lists.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 // the app's pause cover and short notices, over everything.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <string>

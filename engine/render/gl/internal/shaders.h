@@ -3,6 +3,7 @@
 // the UI (shapes by signed distance, and glyphs from the text atlas).
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 namespace engine::shaders {

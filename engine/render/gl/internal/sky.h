@@ -6,6 +6,7 @@
 // the first frame compiles no program of its own for it.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include "engine/math/math.h"

@@ -6,6 +6,7 @@
 // scaled to the exact one.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <cstdint>

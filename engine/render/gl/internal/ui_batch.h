@@ -5,6 +5,7 @@
 // not break the batch.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <cstdint>

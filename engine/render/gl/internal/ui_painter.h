@@ -8,6 +8,7 @@
 // fade, the advert, the review dialog) paint through the same calls.
 #pragma once
 
+#define PAWDO_INTERNAL_OF render_gl
 #include "engine/internal_only.h"
 
 #include <optional>

@@ -3,8 +3,6 @@
 // scene objects from it without touching JSON again.
 #pragma once
 
-#include "engine/internal_only.h"
-
 #include <memory>
 #include <string>
 #include <vector>

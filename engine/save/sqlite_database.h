@@ -1,11 +1,12 @@
 // A thin wrapper over one SQLite connection, for the engine adapters that keep
-// tables in the save database (the save store, pending notifications). It
+// tables in the save database (the save store, pending notifications): the
+// save module's face for the rest of the engine, never for game code. It
 // hides the SQLite types, turns every failed call into a SqliteError carrying
 // SQLite's own message, and counts every call into SQLite so tests and
 // benchmarks can prove an idle tick touches the database not at all.
 #pragma once
 
-#include "engine/internal_only.h"
+#include "engine/engine_only.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -111,5 +112,12 @@ private:
     sqlite3* db_ = nullptr;
     std::uint64_t calls_ = 0;
 };
+
+class SaveStore;
+
+// The save database while the store writes its file, else nullptr (an adapter
+// then keeps its tables in memory for the run). It stays open and in place
+// for the store's life once handed out.
+SqliteDatabase* saveDatabase(SaveStore& store);
 
 }  // namespace engine

@@ -5,8 +5,6 @@
 // and the input asset, so their messages read alike.
 #pragma once
 
-#include "engine/internal_only.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>

@@ -2,8 +2,6 @@
 // .json file in name order, so a report reads the same on every machine.
 #pragma once
 
-#include "engine/internal_only.h"
-
 #include <filesystem>
 #include <functional>
 #include <string>
