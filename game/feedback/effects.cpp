@@ -139,6 +139,18 @@ ParticleEffect goalConfetti() {
     return e;
 }
 
+// The goal's confetti at the wolf screen's close view: smaller paper, thrown
+// less far, falling past the wolf.
+ParticleEffect wolfConfetti() {
+    ParticleEffect e = goalConfetti();
+    e.count = 70;
+    e.speed = 5.0f;
+    e.gravity = {0, -4, 0};
+    e.startSize = 0.11f;
+    e.endSize = 0.1f;
+    return e;
+}
+
 }  // namespace
 
 void defineEffects(engine::ParticleSystem& particles) {
@@ -149,6 +161,7 @@ void defineEffects(engine::ParticleSystem& particles) {
     particles.define(std::string(RestSparkle), restSparkle());
     particles.define(std::string(RestGlow), restGlow());
     particles.define(std::string(GoalConfetti), goalConfetti());
+    particles.define(std::string(WolfConfetti), wolfConfetti());
 }
 
 }  // namespace game::effects

@@ -18,6 +18,7 @@ inline constexpr std::string_view JumpDust = "jump-dust";
 inline constexpr std::string_view RestSparkle = "rest-sparkle";
 inline constexpr std::string_view RestGlow = "rest-glow";
 inline constexpr std::string_view GoalConfetti = "goal-confetti";
+inline constexpr std::string_view WolfConfetti = "wolf-confetti";
 
 void defineEffects(engine::ParticleSystem& particles);
 

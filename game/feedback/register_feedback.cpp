@@ -2,6 +2,7 @@
 
 #include "game/feedback/coin_counter.h"
 #include "game/feedback/coin_fly.h"
+#include "game/feedback/count_up.h"
 #include "game/feedback/hurt_flash.h"
 #include "game/feedback/ring_pulse.h"
 #include "game/feedback/stamina_gauge.h"
@@ -28,6 +29,7 @@ void registerFeedbackClasses(engine::ComponentRegistry& registry) {
         .field("popSeconds", &CoinCounter::popSeconds)
         .field("popGrowth", &CoinCounter::popGrowth);
     registry.add<StaminaGauge>("StaminaGauge");
+    registry.add<CountUp>("CountUp").field("seconds", &CountUp::seconds);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@ namespace {
 constexpr float kTwoPi = 6.2831853f;
 // The animator flag the failure sets: the wolf sits down.
 constexpr const char* kSitFlag = "isSit";
+constexpr const char* kHowlTrigger = "isHowl";
 const engine::Vec3 kCoinMiddle{0, 0.4f, 0};
 const engine::Vec3 kWolfMiddle{0, 0.5f, 0};
 
@@ -84,8 +85,10 @@ void WolfFeedback::Resting() {
 
 void WolfFeedback::Jumped() { burst(effects::JumpDust, feet() + engine::Vec3(0, 0.1f, 0)); }
 
+// The wolf howls at the goal; the results card shows it howling too.
 void WolfFeedback::ReachedGoal() {
     burst(effects::GoalConfetti, feet() + kWolfMiddle);
+    if (auto* animator = object().getComponent<engine::Animator>()) animator->SetTrigger(kHowlTrigger);
     vibrate(world(), Buzz::Clear);
 }
 

@@ -7,11 +7,23 @@ namespace game {
 
 namespace {
 
+// Every wolf is drawn in the game's rounder build: a bigger head on a
+// shorter, fuller body on shorter legs, so each reads as a friendly wolf
+// cub at phone size. The designs give their own proportions on top of it.
+WolfDesign inGameBuild(WolfDesign d) {
+    d.build.head *= 1.3f;
+    d.build.length *= 0.88f;
+    d.build.bulk *= 1.06f;
+    d.build.legs *= 0.9f;
+    return d;
+}
+
 // In wolf order: the look of a wolf mesh is the wolf's number.
 const std::array<WolfDesign, 9>& designs() {
-    static const std::array<WolfDesign, 9> kDesigns{greyWolf(),   tundraWolf(), orugaronWolf(),
-                                                    timberWolf(), emberWolf(),  goldenWolf(),
-                                                    nightWolf(),  blossomWolf(), spiritWolf()};
+    static const std::array<WolfDesign, 9> kDesigns{
+        inGameBuild(greyWolf()),   inGameBuild(tundraWolf()), inGameBuild(orugaronWolf()),
+        inGameBuild(timberWolf()), inGameBuild(emberWolf()),  inGameBuild(goldenWolf()),
+        inGameBuild(nightWolf()),  inGameBuild(blossomWolf()), inGameBuild(spiritWolf())};
     return kDesigns;
 }
 

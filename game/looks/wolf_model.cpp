@@ -123,8 +123,11 @@ void head(const Forms& f, const glm::mat4& head, const WolfPose& pose) {
         if (m.mask) f.ellipsoid(head, {side * 0.058f, 0.045f, 0.075f}, {0.045f, 0.035f, 0.035f}, c.dark);
         ear(f, head, side, pose);
         if (!f.full()) continue;
-        f.ellipsoid(head, {side * 0.058f, 0.04f, 0.095f}, {0.024f, 0.022f, 0.014f}, c.eyes, eyeLight);
-        f.ellipsoid(head, {side * 0.058f, 0.04f, 0.104f}, {0.011f, 0.016f, 0.008f}, {0.05f, 0.05f, 0.06f, 1});
+        // Big round eyes with a dark pupil and a white glint, so the face
+        // reads at phone size.
+        f.ellipsoid(head, {side * 0.06f, 0.035f, 0.092f}, {0.034f, 0.032f, 0.018f}, c.eyes, eyeLight);
+        f.ellipsoid(head, {side * 0.06f, 0.033f, 0.104f}, {0.018f, 0.022f, 0.009f}, {0.05f, 0.05f, 0.06f, 1});
+        f.ellipsoid(head, {side * 0.052f, 0.045f, 0.111f}, {0.007f, 0.007f, 0.004f}, {1, 1, 1, 1}, Lighting::Emissive);
     }
     if (m.blaze) f.ellipsoid(head, {0, 0.085f, 0.05f}, {0.022f, 0.03f, 0.06f}, c.light);
 }

@@ -3,6 +3,7 @@
 #include "game/shop/coin_manager.h"
 #include "game/shop/coin_reward.h"
 #include "game/shop/daily_reward.h"
+#include "game/shop/daily_run.h"
 
 namespace game {
 
@@ -32,6 +33,11 @@ void registerShopClasses(engine::ComponentRegistry& registry) {
         .operation("YesDR2", &DailyReward::YesDR2)
         .operation("YesDR3", &DailyReward::YesDR3)
         .operation("requestRewa", &DailyReward::requestRewa);
+    registry.add<DailyRunDisplay>("DailyRunDisplay")
+        .field("reward", &DailyRunDisplay::reward)
+        .field("dayT", &DailyRunDisplay::dayT)
+        .field("tomorrowT", &DailyRunDisplay::tomorrowT)
+        .field("marks", &DailyRunDisplay::marks);
 }
 
 }  // namespace game

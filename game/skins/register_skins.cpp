@@ -1,9 +1,11 @@
 #include "game/skins/register_skins.h"
 
+#include "game/skins/selection_mark.h"
 #include "game/skins/skin_controller.h"
 #include "game/skins/skin_manager.h"
 #include "game/skins/skins_labels.h"
 #include "game/skins/skins_texts.h"
+#include "game/skins/wolf_celebration.h"
 #include "game/skins/wolf_price_tags.h"
 
 namespace game {
@@ -58,6 +60,11 @@ void registerSkinsClasses(engine::ComponentRegistry& registry) {
         .field("Menu", &SkinController::Menu)
         .field("MenuAnim", &SkinController::MenuAnim);
     registry.add<WolfPriceTags>("WolfPriceTags").field("tags", &WolfPriceTags::tags);
+    registry.add<SelectionMark>("SelectionMark").field("label", &SelectionMark::label).field("dot", &SelectionMark::dot);
+    registry.add<WolfCelebration>("WolfCelebration")
+        .field("banner", &WolfCelebration::banner)
+        .field("wolf", &WolfCelebration::wolf)
+        .field("bannerSeconds", &WolfCelebration::bannerSeconds);
     registry.add<SkinsLabels>("SkinsLabels")
         .field("TitleT", &SkinsLabels::TitleT)
         .field("SpeedT", &SkinsLabels::SpeedT)

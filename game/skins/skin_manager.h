@@ -96,6 +96,7 @@ private:
 
     // Shared by the display and the buttons.
     bool tintSelection(bool selected);
+    void celebrateLevelUp();
     bool tintBackground();
     bool showOnlyDisplay(std::int32_t wolf);
     bool showDecorationsOf(std::int32_t wolf);

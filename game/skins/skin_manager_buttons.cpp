@@ -11,10 +11,12 @@
 #include "game/core/save_keys.h"
 #include "game/core/saved_counters.h"
 #include "game/core/scene_names.h"
+#include "game/feedback/count_up.h"
 #include "game/services/analytics_events.h"
 #include "game/shop/coin_manager.h"
 #include "game/shop/coin_reward.h"
 #include "game/skins/skin_manager.h"
+#include "game/skins/wolf_celebration.h"
 #include "game/skins/wolf_groups.h"
 #include "game/stage/language_labels.h"
 
@@ -81,6 +83,7 @@ void SkinManager::GetWolf() {
     if (!setPanelBool(SkinPanel, "SkinsPanel", "isHomeOut", false)) return;
     if (BGMManager* bgm = findBGMManager(world())) bgm->GetWolf();
     else world().log().write("FEefe");
+    if (WolfCelebration* celebration = WolfCelebration::of(world())) celebration->Bought();
 }
 
 void SkinManager::CheckMax() { OpenLUPanel(); }
@@ -127,6 +130,16 @@ void SkinManager::LUWolf() {
     if (!setPanelBool(SkinPanel, "SkinsPanel", "isHomeOut", false)) return;
     if (BGMManager* bgm = findBGMManager(world())) bgm->GetWolf();
     else world().log().write("FEefe");
+    celebrateLevelUp();
+}
+
+// The new stats count up from the old ones (each rose by the same amount,
+// the level by one) under the celebration's banner.
+void SkinManager::celebrateLevelUp() {
+    for (const engine::ObjectRef* stat : {&SpeedText, &PowerText, &LifeText})
+        if (auto* countUp = (*stat)->getComponent<CountUp>()) countUp->countBy(kStatsPerLevel);
+    if (auto* countUp = Level->getComponent<CountUp>()) countUp->countBy(1);
+    if (WolfCelebration* celebration = WolfCelebration::of(world())) celebration->LevelledUp();
 }
 
 // The main panel stays out: the coin reward panel brings it back when it

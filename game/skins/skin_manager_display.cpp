@@ -10,6 +10,7 @@
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"
 #include "game/skins/selected_wolf.h"
+#include "game/skins/selection_mark.h"
 #include "game/skins/skin_manager.h"
 #include "game/skins/wolf_groups.h"
 
@@ -84,6 +85,7 @@ bool SkinManager::tintSelection(bool selected) {
     auto* check = partOf<engine::UiImage>(Check);
     if (!set || !check) return false;
     set->colour = check->colour = selected ? kSelectedGreen : kUnselectedGrey;
+    if (auto* mark = Set->getComponent<SelectionMark>()) mark->show(selected);
     return true;
 }
 

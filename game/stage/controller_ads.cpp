@@ -59,6 +59,7 @@ void Controller::HandleOnAdClosedSkip(const engine::AdEvent&) {
 
 void Controller::HandleUserEarnedRewardCoin(const engine::AdEvent&) {
     showCoinsGot(CoinT.get(), 3 * coins, deviceIsJapanese());
+    countCoinsUp(CoinT.get(), coins);
     addToKey(world(), keys::Coins, saturatingAdd(coins, coins));
     vibrate(world(), Buzz::CoinReward);
     showResultsAsCleared(ClearFail, Clear, Fail);

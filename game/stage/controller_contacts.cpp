@@ -110,6 +110,7 @@ void Controller::goalSequence() {
     StayConf = true;
     showResultsAsCleared(ClearFail, Clear, Fail);
     showCoinsGot(CoinT.get(), coins, deviceIsJapanese());
+    countCoinsUp(CoinT.get(), 0);
     engine::SaveStore& store = world().store();
     addToKey(world(), keys::Coins, coins);
     showReviewOrNewWolf();

@@ -1,6 +1,7 @@
 #include "game/stage/register_stage_screen.h"
 
 #include "game/stage/camera_work2.h"
+#include "game/stage/card_rows.h"
 #include "game/stage/offer_texts.h"
 #include "game/stage/play_texts.h"
 #include "game/stage/stage_manager.h"
@@ -20,6 +21,11 @@ void registerStageScreen(engine::ComponentRegistry& registry) {
         .field("sky3", &StageManager::sky3)
         .startOrder(StageManager::kStartOrder);
     registry.add<CameraWork2>("CameraWork2");
+    registry.add<CardRows>("CardRows")
+        .field("board", &CardRows::board)
+        .field("rows", &CardRows::rows)
+        .field("gap", &CardRows::gap)
+        .field("padding", &CardRows::padding);
     registry.add<PlayTexts>("PlayTexts")
         .field("NextT", &PlayTexts::NextT)
         .field("RetryT", &PlayTexts::RetryT)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
+#include "game/feedback/count_up.h"
 
 namespace game {
 
@@ -38,6 +39,11 @@ void showCoinsGot(engine::UiText* coinText, std::int32_t coins, bool japanese) {
     } else {
         coinText->text = "You got " + std::to_string(coins) + "coins";
     }
+}
+
+void countCoinsUp(engine::UiText* coinText, std::int32_t from) {
+    if (!coinText) return;
+    if (CountUp* countUp = coinText->object().getComponent<CountUp>()) countUp->countFrom(from);
 }
 
 }  // namespace game

@@ -24,5 +24,8 @@ void hideResults(const engine::ObjectRef& clearFail, const engine::ObjectRef& cl
 // the word); on a Japanese device "獲得コイン: " + coins + "枚" in the
 // built-in font.
 void showCoinsGot(engine::UiText* coinText, std::int32_t coins, bool japanese);
+// The coin text's number counts up from `from` while the card shows, where
+// the text carries a CountUp (the text ends as showCoinsGot wrote it).
+void countCoinsUp(engine::UiText* coinText, std::int32_t from);
 
 }  // namespace game

@@ -32,7 +32,6 @@ TEST(StageGoal, AClearSavesTheCoinsAndTheNextStageAndShowsTheResults) {
     EXPECT_EQ(w.key("Coins"), 50);
     EXPECT_EQ(w.key("Now"), 4);
     EXPECT_TRUE(w.events().contains("Clear3")) << "named before the advance";
-    EXPECT_EQ(w.text("CoinT").text, "You got 10coins");
     EXPECT_TRUE(w.isShown("ClearFail"));
     EXPECT_TRUE(w.isShown("Clear"));
     EXPECT_FALSE(w.isShown("Fail"));
@@ -40,6 +39,8 @@ TEST(StageGoal, AClearSavesTheCoinsAndTheNextStageAndShowsTheResults) {
     EXPECT_TRUE(w.sound(game::sources::Clear).isPlaying()) << "the clear jingle";
     EXPECT_TRUE(w.sound(game::sources::StageMusic).isPaused());
     EXPECT_EQ(w.text("StaminaM").colour, game::stage_colours::Normal);
+    w.seconds(1);  // the card's coins count up to what the stage paid
+    EXPECT_EQ(w.text("CoinT").text, "You got 10coins");
 
     const engine::Vec3 at = w.wolfPosition();
     w.frames(30);
@@ -51,6 +52,7 @@ TEST(StageGoal, TheCoinTextIsJapaneseInTheBuiltInFontOnAJapaneseDevice) {
     w.enterStage();
     pickUpCoins(w, 7);
     w.touch("Goal");
+    w.seconds(1);  // past the card's count-up
     EXPECT_EQ(w.text("CoinT").text, "獲得コイン: 7枚");
     EXPECT_EQ(w.text("CoinT").font, "Arial.ttf");
 }

@@ -196,6 +196,7 @@ TEST(StageResults, TripleCoinsShowsThreeTimesTheCoinsAndAddsTwiceMore) {
     ASSERT_TRUE(w.press("Bye3"));
     EXPECT_TRUE(w.events().contains("StartWatchCoin3"));
     watchToTheEnd(w);
+    w.seconds(1);  // past the card's count-up
     EXPECT_EQ(w.text("CoinT").text, "You got 21coins");
     EXPECT_EQ(w.key("Coins"), 21);
     EXPECT_TRUE(w.events().contains("Bye3"));
@@ -209,6 +210,7 @@ TEST(StageResults, TripleCoinsInJapanese) {
     clearWithCoins(w, 7);
     ASSERT_TRUE(w.press("Bye3"));
     watchToTheEnd(w);
+    w.seconds(1);  // past the card's count-up
     EXPECT_EQ(w.text("CoinT").text, "獲得コイン: 21枚");
     EXPECT_EQ(w.text("CoinT").font, "Arial.ttf");
 }

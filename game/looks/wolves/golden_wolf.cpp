@@ -11,7 +11,7 @@ WolfDesign goldenWolf() {
     d.build.length = 1.05f;
     d.build.head = 1.08f;
     d.build.ruff = 1.9f;
-    d.build.ears = 0.85f;
+    d.build.ears = 1.0f;
     d.build.tail = 1.2f;
     d.build.tailShape = TailShape::Plume;
     d.markings.saddle = true;

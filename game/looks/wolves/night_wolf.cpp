@@ -1,5 +1,5 @@
-// Wolf 6: a slender midnight-blue wolf on long legs, speckled with light
-// spots like stars, circled by two rings.
+// Wolf 6: a slender midnight-blue wolf on long legs with a full brush of a
+// tail, speckled with light spots like stars, circled by two rings.
 #include "game/looks/wolf_design.h"
 
 namespace game {
@@ -10,7 +10,7 @@ WolfDesign nightWolf() {
     d.build.bulk = 0.9f;
     d.build.legs = 1.15f;
     d.build.ears = 1.1f;
-    d.build.tailShape = TailShape::Slim;
+    d.build.tailShape = TailShape::Brush;
     d.markings.spots = true;
     d.markings.lightTailTip = true;
     d.markings.eyeGlow = true;

@@ -1,4 +1,4 @@
-// Wolf 2, Orugaron: a lean shadow-black wolf with tall ears, a long slim
+// Wolf 2, Orugaron: a lean shadow-black wolf with tall ears, a long full
 // tail, a pale blaze down its nose and red eyes that shine.
 #include "game/looks/wolf_design.h"
 
@@ -14,7 +14,7 @@ WolfDesign orugaronWolf() {
     d.build.ruff = 0.7f;
     d.build.ears = 1.2f;
     d.build.earShape = EarShape::Tall;
-    d.build.tailShape = TailShape::Slim;
+    d.build.tailShape = TailShape::Brush;
     d.markings.blaze = true;
     d.markings.eyeGlow = true;
     return d;

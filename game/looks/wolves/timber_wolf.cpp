@@ -1,5 +1,5 @@
 // Wolf 3: a sturdy brown timber wolf with a broad head, a dark mask,
-// white socks and a tail curled up over its back.
+// white socks and a full brush of a tail.
 #include "game/looks/wolf_design.h"
 
 namespace game {
@@ -10,7 +10,7 @@ WolfDesign timberWolf() {
     d.build.bulk = 1.1f;
     d.build.head = 1.1f;
     d.build.snout = 0.9f;
-    d.build.tailShape = TailShape::Curled;
+    d.build.tailShape = TailShape::Brush;
     d.markings.mask = true;
     d.markings.socks = true;
     return d;
