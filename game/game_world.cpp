@@ -17,6 +17,7 @@
 #include "game/core/register_core.h"
 #include "game/feedback/effects.h"
 #include "game/feedback/register_feedback.h"
+#include "game/guidance/register_guidance.h"
 #include "game/home/register_home.h"
 #include "game/hunting/register_hunting.h"
 #include "game/input/register_input.h"
@@ -47,6 +48,7 @@ engine::ComponentRegistry buildRegistry() {
     registerStageClasses(registry);
     registerHuntingClasses(registry);
     registerFeedbackClasses(registry);
+    registerGuidanceClasses(registry);
     return registry;
 }
 

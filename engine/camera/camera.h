@@ -21,6 +21,9 @@ public:
     // position raised by `targetRise` see-through, so it never hides it.
     ObjectRef target;
     float targetRise = 0.6f;
+    // The width over the height of the view it was last drawn into: the
+    // renderer keeps it up to date; headless runs keep the canvas's own.
+    float viewAspect = 1080.0f / 1920.0f;
 
     // The sum of the shakes on this object and its parents.
     Vec3 shakeOffset() const;

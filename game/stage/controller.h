@@ -187,7 +187,7 @@ private:
     void goalSequence();
     void showReviewOrNewWolf();
     void pickUpCoin(engine::SceneObject& coin);
-    void damage(std::int32_t points);
+    void damage(std::int32_t points, const engine::SceneObject& hazard);
     void leaveDamage();
 
     // Buttons
@@ -207,6 +207,9 @@ private:
     std::function<void(const std::string&)> reporter();
 
     bool soundManagerMissingReported_ = false;
+    // The damage volume that left no stamina, for the failed card's reason;
+    // none once stamina is back or a run step took the last point.
+    engine::ObjectRef finalBlow_;
 };
 
 }  // namespace game

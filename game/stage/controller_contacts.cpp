@@ -52,7 +52,7 @@ void Controller::onTriggerEntered(engine::Collider& other) {
     if (tag == "Conf") setStaminaColour(Stamina.get(), Sring.get(), stage_colours::Normal);
     if (tag == "Goal") goalSequence();
     if (tag == "coin") pickUpCoin(other.object());
-    if (tag == "Damage2") damage(kDamageHeavy);
+    if (tag == "Damage2") damage(kDamageHeavy, other.object());
 }
 
 void Controller::onTriggerStays(engine::Collider& other) {
@@ -64,8 +64,8 @@ void Controller::onTriggerStays(engine::Collider& other) {
         if (WolfFeedback* feedback = WolfFeedback::of(object())) feedback->Resting();
     }
     if (tag == "Goal") StayConf = true;
-    if (tag == "Damage") damage(kDamage);
-    if (tag == "Damage2") damage(kDamageHeavy);
+    if (tag == "Damage") damage(kDamage, other.object());
+    if (tag == "Damage2") damage(kDamageHeavy, other.object());
 }
 
 void Controller::onTriggerLeft(engine::Collider& other) {
@@ -84,8 +84,9 @@ void Controller::pickUpCoin(engine::SceneObject& coin) {
 
 // A stamina already below 0 is not lowered further; the failure itself
 // waits for the next physics step.
-void Controller::damage(std::int32_t points) {
+void Controller::damage(std::int32_t points, const engine::SceneObject& hazard) {
     takeDamage(hp, points);
+    finalBlow_ = hp <= 0 ? hazard.ref() : engine::ObjectRef();
     showStamina(Stamina.get(), hp);
     showHurt(Stamina.get(), Sring.get());
     if (WolfFeedback* feedback = WolfFeedback::of(object())) feedback->Hurt();

@@ -7,6 +7,7 @@
 #include "game/feedback/wolf_feedback.h"
 #include "game/services/analytics_events.h"
 #include "game/stage/controller.h"
+#include "game/stage/fail_reason.h"
 #include "game/stage/move_input_guard.h"
 #include "game/stage/results_panel.h"
 #include "game/stage/stamina_display.h"
@@ -83,7 +84,10 @@ void Controller::drainStamina() {
     const bool moved = movedOnGround(object().transform().position(), maezahyo);
     const bool running = moved && animCon && animCon->GetBool("isRun");
     if (!running || hp <= 0) return;
-    if (drainRunningStep(hp, hpp, kRunStepsPerPoint)) showDrainedStamina(Stamina.get(), Sring.get(), hp);
+    if (drainRunningStep(hp, hpp, kRunStepsPerPoint)) {
+        finalBlow_ = {};
+        showDrainedStamina(Stamina.get(), Sring.get(), hp);
+    }
 }
 
 void Controller::checkFailure() {
@@ -93,6 +97,7 @@ void Controller::checkFailure() {
     events::log(world(), events::fail(playedStage()));
     tellSound(&BGMManager::PauseBGM1);
     tellSound(&BGMManager::Fail);
+    showFailReason(world(), finalBlow_.get());
     showResultsAsFailed(ClearFail, Clear, Fail);
     FC = 1;
     GoalHantei = true;

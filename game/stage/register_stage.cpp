@@ -1,6 +1,8 @@
 #include "game/stage/register_stage.h"
 
 #include "game/stage/controller.h"
+#include "game/stage/fail_card_texts.h"
+#include "game/stage/hazard.h"
 #include "game/stage/instage_destroy.h"
 #include "game/stage/instage_skin.h"
 #include "game/stage/non_broken_mess.h"
@@ -61,6 +63,8 @@ void registerStageClasses(engine::ComponentRegistry& registry) {
         .operation("GameOverR", &ReloadInste::GameOverR)
         .operation("RestartBGM", &ReloadInste::RestartBGM);
     registry.add<TowerBreak>("TowerBreak");
+    registry.add<Hazard>("Hazard").field("kind", &Hazard::kind);
+    registry.add<FailCardTexts>("FailCardTexts").field("HomeT", &FailCardTexts::HomeT);
     registry.add<NonBrokenMess>("NonBrokenMess");
     registry.add<InstageDestroy>("InstageDestroy");
     registry.add<InstageSkin>("InstageSkin").field("k", &InstageSkin::k);

@@ -39,6 +39,10 @@
 //     the model named is drawn in every shot, and in every two shots a good
 //     part of its box (the two boxes together) differs: each shot shows
 //     another look of it in the same place.
+//   pawdo-frame-check wolf-clear SHOT.png REPORT.json NAME...
+//     the player's wolf is on screen, stands out from the ground round it
+//     and is outlined, and its box is clear of each named text's box (a
+//     card's texts): the wolf shows beside the card, not under it.
 // Prints what it found; exits 1 when a check fails, 2 on bad arguments.
 #include <algorithm>
 #include <cmath>
@@ -300,6 +304,25 @@ int checkStage(const std::string& shot, const std::string& reportFile, const std
     return failures == 0 ? 0 : 1;
 }
 
+int checkWolfClear(const std::vector<std::string>& args) {
+    const RgbaImage image = desktop::readPng(args[0]);
+    const json report = readJson(args[1]);
+    checkWolfAndGround(image, report);
+    checkWolfOutline(image, report);
+    const json* wolf = findNamed(report["models"], "Wolf");
+    if (!wolf) return 1;
+    const Box w = boxOf((*wolf)["box"], image);
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const json* text = findNamed(report["texts"], args[i]);
+        verdict(text != nullptr, "wolf-clear: \"" + args[i] + "\" is drawn");
+        if (!text) continue;
+        const Box t = boxOf((*text)["box"], image);
+        const bool apart = w.x1 <= t.x0 || t.x1 <= w.x0 || w.y1 <= t.y0 || t.y1 <= w.y0;
+        verdict(apart, "wolf-clear: the wolf's box is clear of \"" + args[i] + "\"");
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 int checkSeeThrough(const std::string& shot, const std::string& reportFile) {
     const RgbaImage image = desktop::readPng(shot);
     const json report = readJson(reportFile);
@@ -552,6 +575,7 @@ int main(int argc, char** argv) {
         if ((args.size() == 3 || args.size() == 4) && args[0] == "stage")
             return checkStage(args[1], args[2], args.size() == 4 ? args[3] : "");
         if (args.size() == 3 && args[0] == "see-through") return checkSeeThrough(args[1], args[2]);
+        if (args.size() >= 4 && args[0] == "wolf-clear") return checkWolfClear({args.begin() + 1, args.end()});
         if (args.size() >= 4 && args[0] == "backdrops") return checkBackdrops({args.begin() + 1, args.end()});
         if (args.size() >= 6 && args[0] == "texts-differ") return checkTextsDiffer({args.begin() + 1, args.end()});
         if (args.size() >= 4 && args[0] == "glyphs") return checkGlyphsOf({args.begin() + 1, args.end()});
@@ -570,6 +594,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: pawdo-frame-check stage SHOT.png REPORT.json [SKYBOX]\n"
                  "       pawdo-frame-check see-through SHOT.png REPORT.json\n"
+                 "       pawdo-frame-check wolf-clear SHOT.png REPORT.json NAME...\n"
                  "       pawdo-frame-check backdrops SHOT.png REPORT.json NAME=R/G/B...\n"
                  "       pawdo-frame-check texts-differ FIRST.png FIRST.json SECOND.png SECOND.json NAME...\n"
                  "       pawdo-frame-check glyphs SHOT.png REPORT.json NAME...\n"

@@ -11,10 +11,10 @@ namespace engine {
 
 namespace {
 
-const Camera* findCamera(World& world) {
+Camera* findCamera(World& world) {
     for (SceneObject* object : world.objects()) {
         if (!object->isShown() || object->isDestroyed()) continue;
-        if (const Camera* camera = object->getComponent<Camera>(); camera && camera->isEnabled()) return camera;
+        if (Camera* camera = object->getComponent<Camera>(); camera && camera->isEnabled()) return camera;
     }
     return nullptr;
 }
@@ -24,7 +24,8 @@ const Camera* findCamera(World& world) {
 CameraView cameraViewFor(World& world, Vec2 viewportPixels) {
     CameraView v;
     v.viewport = glm::max(viewportPixels, Vec2(1, 1));
-    if (const Camera* camera = findCamera(world)) {
+    if (Camera* camera = findCamera(world)) {
+        camera->viewAspect = v.viewport.x / v.viewport.y;  // what screen-space guides on the canvas project with
         v.fromCamera = true;
         v.position = camera->renderedPosition();
         v.rotation = camera->renderedRotation();

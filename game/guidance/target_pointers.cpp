@@ -1,0 +1,149 @@
+#include "game/guidance/target_pointers.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "engine/camera/camera.h"
+#include "engine/content/content_error.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "engine/world/world.h"
+#include "game/guidance/tower_mark.h"
+
+namespace game {
+
+namespace {
+
+// Anticlockwise from "to the right", as canvas angles run.
+constexpr std::array<std::string_view, 8> kArrows{"→", "↗", "↑", "↖", "←", "↙", "↓", "↘"};
+
+constexpr float kGatherSeconds = 0.5f;  // targets appear (a hunt's prey at START) and go
+constexpr float kBobReach = 10;         // canvas units the pointer nods toward its target
+constexpr float kBobPerSecond = 5.5f;
+
+std::int32_t arrowFor(engine::Vec2 direction) {
+    const float turns = std::atan2(direction.y, direction.x) / (2 * 3.14159265f);
+    return static_cast<std::int32_t>(std::lround(turns * 8.0f + 8.0f)) % 8;
+}
+
+engine::SceneObject* markUnder(engine::SceneObject& object) {
+    for (engine::SceneObject* child : object.children()) {
+        if (child->getComponent<TowerMark>()) return child;
+        if (engine::SceneObject* found = markUnder(*child)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TargetPointers::onSceneStart() {
+    placePointers();
+    gatherAvoidBoxes();
+    sinceGather_ = 1e9f;
+}
+
+void TargetPointers::placePointers() {
+    pointers_.clear();
+    pointers_.reserve(static_cast<std::size_t>(std::max(capacity, 0)));
+    for (std::int32_t i = 0; i < capacity; ++i) {
+        engine::SceneObject* placed = nullptr;
+        try {
+            placed = &world().place(pointerTemplate, engine::Vec3(0), engine::kIdentityRotation, &object());
+        } catch (const engine::ContentError& error) {
+            world().log().write("TargetPointers: " + std::string(error.what()));
+            return;
+        }
+        if (auto* disc = placed->getComponent<engine::UiImage>()) disc->colour = colour;
+        for (engine::SceneObject* child : placed->children())
+            if (auto* arrow = child->getComponent<engine::UiText>()) arrow->colour = arrowColour;
+        placed->setShown(false);
+        pointers_.push_back({placed->ref(), {}, {}, -1});
+    }
+}
+
+// The HUD's boxes grown by a pointer's half size, so no part of a pointer covers them.
+void TargetPointers::gatherAvoidBoxes() {
+    avoidBoxes_.clear();
+    engine::Vec2 half{60, 60};
+    if (!pointers_.empty())
+        if (const auto* rect = pointers_.front().object->getComponent<engine::UiRect>()) half = rect->size * 0.5f;
+    for (const engine::ObjectRef& part : avoid)
+        if (const engine::SceneObject* o = part.get()) {
+            engine::UiBox box = engine::canvasBox(*o);
+            avoidBoxes_.push_back({box.min - half, box.max + half});
+        }
+}
+
+void TargetPointers::gatherTargets() {
+    std::size_t next = 0;
+    for (engine::SceneObject* o : world().objects()) {
+        if (next == pointers_.size()) break;
+        if (!o->isShown() || o->isDestroyed() || o->tag() != targetTag) continue;
+        engine::SceneObject* mark = markUnder(*o);
+        pointers_[next].target = o->ref();
+        pointers_[next].aim = mark ? mark->ref() : engine::ObjectRef();
+        ++next;
+    }
+    for (; next < pointers_.size(); ++next) pointers_[next].target = {};
+}
+
+bool TargetPointers::covered() const {
+    for (const engine::ObjectRef& card : coveredBy)
+        if (const engine::SceneObject* o = card.get(); o && o->isShown()) return true;
+    return false;
+}
+
+engine::Vec3 TargetPointers::aimOf(const Pointer& pointer) const {
+    if (const engine::SceneObject* mark = pointer.aim.get()) return mark->transform().position();
+    return pointer.target->transform().position() + engine::Vec3(0, rise, 0);
+}
+
+void TargetPointers::onAfterFrame() {
+    const float dt = world().time().frameSeconds;
+    age_ += dt;
+    sinceGather_ += dt;
+    if (sinceGather_ >= kGatherSeconds) {
+        gatherTargets();
+        sinceGather_ = 0;
+    }
+    const engine::SceneObject* eye = camera.get();
+    const engine::Camera* lens = eye ? eye->getComponent<engine::Camera>() : nullptr;
+    const bool hideAll = !lens || covered();
+    const engine::UiBox safe{{margin, margin}, engine::kCanvasReferenceSize - engine::Vec2(margin, topMargin)};
+    for (Pointer& pointer : pointers_) {
+        engine::SceneObject* target = pointer.target.get();
+        if (hideAll || !target || !target->isShown() || target->isDestroyed()) {
+            pointer.object->setShown(false);
+            continue;
+        }
+        const engine::Quat facing = eye->transform().rotation();
+        const engine::Vec3 seen = glm::conjugate(facing) * (aimOf(pointer) - eye->transform().position());
+        const PointerLens pointerLens{std::tan(lens->fieldOfView * 0.5f * 3.14159265f / 180.0f), lens->viewAspect};
+        show(pointer, placePointer(seen, pointerLens, safe, avoidBoxes_));
+    }
+}
+
+void TargetPointers::show(Pointer& pointer, const PointerPlacement& placement) {
+    engine::SceneObject& o = *pointer.object;
+    o.setShown(placement.shown);
+    if (!placement.shown) return;
+    if (auto* rect = o.getComponent<engine::UiRect>())
+        rect->position = placement.position + placement.direction * (kBobReach * std::sin(age_ * kBobPerSecond));
+    const std::int32_t arrow = arrowFor(placement.direction);
+    if (arrow == pointer.arrow) return;
+    pointer.arrow = arrow;
+    for (engine::SceneObject* child : o.children())
+        if (auto* text = child->getComponent<engine::UiText>()) text->text = kArrows[static_cast<std::size_t>(arrow)];
+}
+
+std::size_t TargetPointers::shownCount() const {
+    std::size_t shown = 0;
+    for (const Pointer& pointer : pointers_)
+        if (const engine::SceneObject* o = pointer.object.get(); o && o->isShown()) ++shown;
+    return shown;
+}
+
+}  // namespace game
