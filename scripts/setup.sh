@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds with, when any is missing.
 # Uses sudo when not run as root. Safe to run again: it does nothing when
-# everything is there. `setup.sh --web` adds what the web build and its
+# everything is there (libx11-dev: the game's X error handling;
+# libbackward-cpp-dev, libdw-dev: crash reports' source lines; dpkg-dev,
+# desktop-file-utils and appstream: the .deb and its checks). `setup.sh --web` adds what the web build and its
 # browser test need (web.sh and CI's web step pass it).
 set -euo pipefail
 
@@ -14,6 +16,7 @@ PACKAGES=(
   libpng-dev clang libclang-rt-14-dev
   fonttools
   libgtest-dev libgmock-dev libbenchmark-dev
+  libx11-dev libbackward-cpp-dev libdw-dev dpkg-dev desktop-file-utils appstream
 )
 # The web build: emscripten (with node), tclsh (SQLite's amalgamation is
 # generated on the host), chromium for the browser test, python3, npm for

@@ -1,6 +1,6 @@
 // Where the desktop game finds its content and keeps its data: the same
-// rules as pawdo-sim (--content DIR, else the compiled-in path; the data
-// directory rule, or --data-dir).
+// rules as pawdo-sim (--content DIR, else the installed content beside the
+// program, else the build's source content; the data directory rule, or --data-dir).
 #pragma once
 
 #include <filesystem>

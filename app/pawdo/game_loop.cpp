@@ -3,22 +3,29 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/pawdo/app_paths.h"
+#include "app/pawdo/crash_notice.h"
+#include "app/pawdo/crash_report.h"
+#include "app/pawdo/exit_signals.h"
 #include "app/pawdo/frame_pacer.h"
+#include "app/pawdo/game_log.h"
 #include "app/pawdo/render_hook.h"
 #include "app/pawdo/save_notices.h"
 #include "app/pawdo/sdl_audio_output.h"
 #include "app/pawdo/sdl_input.h"
 #include "app/pawdo/window.h"
 #include "app/pawdo/world_start.h"
+#include "app/pawdo/x11_errors.h"
 #include "app/sim/app_pause.h"
 #include "app/sim/recording.h"
 #include "app/sim/scratch_dir.h"
 #include "app/sim/stage_start.h"
+#include "app/sim/state_hash.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/save/save.h"
 #include "game/core/scene_names.h"
@@ -70,6 +77,12 @@ void drawPaused(engine::GlRenderer& renderer, Window& window, engine::World& wor
     window.swap();
 }
 
+std::string whyStopped() {
+    if (exitSignal() != 0) return std::string("the game was asked to stop (") + exitSignalName(exitSignal()) + ")";
+    if (x11WindowGone()) return "the X server destroyed the window";
+    return "the window was closed";
+}
+
 }  // namespace
 
 int playGame(const Options& options) {
@@ -77,6 +90,12 @@ int playGame(const Options& options) {
     std::optional<sim::ScratchDir> scratch;
     if (options.stage && !options.dataDir) scratch.emplace("pawdo-stage");
     const std::filesystem::path dataDir = scratch ? scratch->path() : dataDirOf(options);
+    if (scratch) installCrashReport(dataDir, PAWDO_VERSION);
+    installExitSignals();
+    GameLog log(dataDir, options.verbose);
+    std::future<std::string> contentHash = std::async(std::launch::async, [dir = contentDirOf(options)] {
+        return sim::hashText(sim::contentHash(dir));
+    });
 
     SaveNotices notices(true);  // before the world: it hears the world's last store message
     const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
@@ -87,13 +106,27 @@ int playGame(const Options& options) {
     Window window({options.width, options.height, true, true});
     start.windowOpened();
     engine::GlRenderer renderer;
+    log.started(PAWDO_VERSION, contentHash.get(), engine::GlRenderer::contextDescription(), dataDir);
     std::string soundProblem;
     std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::open(soundProblem);
     if (!audio) std::fprintf(stderr, "pawdo: %s; playing without sound\n", soundProblem.c_str());
 
     std::unique_ptr<engine::World> world = start.take();
     if (audio) world->addService<engine::AudioOutput>(std::make_unique<SdlAudioOutput>(*audio));
+    log.attach(world->log());
     notices.attach(world->store());
+    if (std::optional<engine::SaveMessage> crash = crashNotice(dataDir)) {
+        log.write(crash->line);
+        notices.hear(*crash);
+    }
+    // The connection may go in the middle of a tick, whose writes are then
+    // left out: the save keeps the last tick's commit whole.
+    bool midTick = false;
+    watchX11Window(window.sdlWindow(), [&] {
+        if (!midTick) world->store().commit();
+        log.write(midTick ? "the X server closed the connection; the save holds the last tick"
+                          : "the X server closed the connection; the save is committed");
+    });
     sim::AppPause pause;
     SdlInput input(window, *world, pause);
     world->addSystem(std::make_unique<RenderHook>(renderer, window, [&] {
@@ -111,24 +144,30 @@ int playGame(const Options& options) {
     if (!plainStart) startScene(options, *world);
 
     FramePacer pacer(window.refreshRate());
-    while (!input.quitRequested()) {
+    while (!input.quitRequested() && exitSignal() == 0 && !x11WindowGone()) {
         input.poll();
         if (audio) audio->setPaused(!pause.soundOn());
         if (pause.ticking()) {
             const float measured = pacer.nextFrameSeconds();
+            midTick = true;
             world->tick(recorder ? refresh : measured);
+            midTick = false;
         } else {
             pacer.pausedFrame();
             drawPaused(renderer, window, *world, pause);
         }
         pacer.waitForRefresh();
     }
+    log.write("stopping: " + whyStopped());
     world->store().commit();
+    forgetX11ConnectionLost();
     if (recorder) {
         recorder->finish(*world);
         std::fprintf(stderr, "pawdo: recorded %lld ticks into %s\n", static_cast<long long>(recorder->ticks()),
                      recorder->file().c_str());
     }
+    log.write(world->store().hasPendingWrites() ? "exit: the save could not be written, its last writes are lost"
+                                                : "exit: the save is committed");
     world.reset();  // before the renderer and the window it draws with
     return 0;
 }

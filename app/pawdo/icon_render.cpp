@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <system_error>
 
@@ -101,26 +102,30 @@ RgbaImage drawIcon(const AppIcon& icon, const std::filesystem::path& contentDir)
     return halved(renderer.readFrame(), kSupersample);
 }
 
-int largestIcon() {
+int largestIcon(std::span<const AppIcon> icons) {
     int largest = 0;
-    for (const AppIcon& icon : kIcons) largest = std::max(largest, icon.size);
+    for (const AppIcon& icon : icons) largest = std::max(largest, icon.size);
     return largest;
 }
 
 }  // namespace
 
 int renderIcons(const Options& options) {
-    const std::filesystem::path dir = *options.iconsDir;
-    std::error_code made;
-    std::filesystem::create_directories(dir, made);
-    if (made) {
-        std::fprintf(stderr, "pawdo: cannot make the icon folder %s: %s\n", dir.c_str(), made.message().c_str());
-        return kPictureFailed;
+    const bool desktop = options.desktopIconsDir.has_value();
+    const std::filesystem::path dir = desktop ? *options.desktopIconsDir : *options.iconsDir;
+    const std::span<const AppIcon> icons = desktop ? std::span<const AppIcon>(kDesktopIcons) : std::span<const AppIcon>(kIcons);
+    for (const AppIcon& icon : icons) {
+        std::error_code made;
+        std::filesystem::create_directories((dir / icon.file).parent_path(), made);
+        if (made) {
+            std::fprintf(stderr, "pawdo: cannot make the icon folder %s: %s\n", dir.c_str(), made.message().c_str());
+            return kPictureFailed;
+        }
     }
     // One window, as large as the largest icon drawn; smaller ones take its corner.
-    const int side = largestIcon() * kSupersample;
+    const int side = largestIcon(icons) * kSupersample;
     Window window({side, side, false, true, false});
-    for (const AppIcon& icon : kIcons) {
+    for (const AppIcon& icon : icons) {
         const RgbaImage picture = drawIcon(icon, contentDirOf(options));
         try {
             writePng(dir / icon.file, picture);

@@ -6,11 +6,16 @@
 //   pawdo --replay FILE        plays a recording back in the window
 //   pawdo --stage N            opens stage N directly
 //   pawdo --icons DIR          draws the browser build's app icons
+//   pawdo --desktop-icons DIR  draws the desktop's launcher icons
+// A fatal signal or an uncaught exception in any of them leaves a crash
+// report in the data folder.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/pawdo/app_paths.h"
 #include "app/pawdo/bench_run.h"
+#include "app/pawdo/crash_report.h"
 #include "app/pawdo/game_loop.h"
 #include "app/pawdo/icon_render.h"
 #include "app/pawdo/options.h"
@@ -28,7 +33,7 @@ int run(const desktop::Options& options) {
     if (options.bench) return desktop::runBench(options);
     if (options.script) return desktop::runScriptInWindow(options);
     if (options.replay) return desktop::runReplayInWindow(options);
-    if (options.iconsDir) return desktop::renderIcons(options);
+    if (options.iconsDir || options.desktopIconsDir) return desktop::renderIcons(options);
     return desktop::playGame(options);
 }
 
@@ -42,6 +47,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pawdo: %s\n%s", problem.c_str(), desktop::usageText());
         return 2;
     }
+    desktop::installCrashReport(desktop::dataDirOf(options), PAWDO_VERSION);
     try {
         return run(options);
     } catch (const desktop::WindowError& e) {

@@ -30,7 +30,9 @@ const char* usageText() {
            "       pawdo --bench [--frames N] [--size WxH] [--content DIR]\n"
            "       pawdo [--record FILE] [--stage N] [--content DIR] [--data-dir DIR] [--size WxH]\n"
            "       pawdo --replay FILE [--content DIR] [--size WxH]\n"
-           "       pawdo --icons DIR [--content DIR]\n";
+           "       pawdo --icons DIR [--content DIR]\n"
+           "       pawdo --desktop-icons DIR [--content DIR]\n"
+           "       --verbose with any of them echoes the log to stderr\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& problem) {
@@ -42,13 +44,13 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!hasValue) problem = a + " needs a value";
             return hasValue;
         };
-        if (a == "--bench") {
-            o.bench = true;
+        if (a == "--bench" || a == "--verbose") {
+            (a == "--bench" ? o.bench : o.verbose) = true;
             continue;
         }
         if (a != "--content" && a != "--data-dir" && a != "--size" && a != "--script" && a != "--screenshot" &&
             a != "--frame-report" && a != "--frames" && a != "--record" && a != "--replay" && a != "--stage" &&
-            a != "--icons") {
+            a != "--icons" && a != "--desktop-icons" && a != "--crash-for-test") {
             problem = "unknown option \"" + a + "\"";
             return false;
         }
@@ -62,6 +64,14 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         if (a == "--record") o.record = value;
         if (a == "--replay") o.replay = value;
         if (a == "--icons") o.iconsDir = value;
+        if (a == "--desktop-icons") o.desktopIconsDir = value;
+        if (a == "--crash-for-test") {
+            if (value != "segv" && value != "abort" && value != "exception") {
+                problem = "--crash-for-test wants segv, abort or exception, got \"" + value + "\"";
+                return false;
+            }
+            o.crashForTest = value;
+        }
         if (a == "--stage") {
             int stage = -1;
             auto [at, error] = std::from_chars(value.data(), value.data() + value.size(), stage);
@@ -80,17 +90,19 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             return false;
         }
     }
-    if ((o.screenshot || o.frameReport) && !o.script) {
-        problem = "--screenshot and --frame-report go with --script";
+    if ((o.screenshot || o.frameReport || o.crashForTest) && !o.script) {
+        problem = "--screenshot, --frame-report and --crash-for-test go with --script";
         return false;
     }
     if (o.bench && o.script) {
         problem = "--bench and --script are separate runs";
         return false;
     }
-    const int runs = (o.bench ? 1 : 0) + (o.script ? 1 : 0) + (o.replay ? 1 : 0) + (o.iconsDir ? 1 : 0);
+    const int runs = (o.bench ? 1 : 0) + (o.script ? 1 : 0) + (o.replay ? 1 : 0) + (o.iconsDir ? 1 : 0) +
+                     (o.desktopIconsDir ? 1 : 0);
     if (runs > 1 || (runs == 1 && (o.record || o.stage))) {
-        problem = "--bench, --script, --replay and --icons are separate runs, and --record and --stage go with none";
+        problem = "--bench, --script, --replay, --icons and --desktop-icons are separate runs, and --record and "
+                  "--stage go with none";
         return false;
     }
     if (o.record && o.stage) {

@@ -11,7 +11,10 @@
 #include <utility>
 
 #include "app/pawdo/app_paths.h"
+#include "app/pawdo/crash_for_test.h"
+#include "app/pawdo/crash_notice.h"
 #include "app/pawdo/frame_report.h"
+#include "app/pawdo/game_log.h"
 #include "app/pawdo/png_file.h"
 #include "app/pawdo/render_hook.h"
 #include "app/pawdo/save_notices.h"
@@ -69,10 +72,17 @@ std::optional<std::string> readText(const std::string& file) {
     return text.str();
 }
 
-// Every app the session starts draws each tick into the window.
-void drawInWindow(sim::Session& session, Window& window, engine::GlRenderer& renderer, SaveNotices& notices) {
-    session.keepAppSetting("desktop-window", [&](engine::World& world) {
+// Every app the session starts draws each tick into the window and writes
+// the log; the first is told of a crash report as the game would be.
+void drawInWindow(sim::Session& session, Window& window, engine::GlRenderer& renderer, SaveNotices& notices,
+                  GameLog& log, const std::filesystem::path& dataDir) {
+    session.keepAppSetting("desktop-window", [&, dataDir, crashTold = false](engine::World& world) mutable {
+        log.attach(world.log());
         notices.attach(world.store());
+        if (!crashTold) {
+            crashTold = true;
+            if (std::optional<engine::SaveMessage> crash = crashNotice(dataDir)) notices.hear(*crash);
+        }
         world.addSystem(std::make_unique<RenderHook>(renderer, window, [&] {
             drainEvents();
             renderer.setNotice(notices.shown(SaveNotices::Clock::now(), world.device().language));
@@ -91,9 +101,12 @@ int runScriptInWindow(const Options& options) {
     sim::CommandTable commands;
     sim::addAllCommands(commands);
     SaveNotices notices(false);  // the session prints the store's lines itself
-    sim::Session session(contentDirOf(options), dataDirOf(options));
-    drawInWindow(session, window, renderer, notices);
+    const std::filesystem::path dataDir = dataDirOf(options);
+    sim::Session session(contentDirOf(options), dataDir);
+    GameLog log(dataDir, options.verbose);
+    drawInWindow(session, window, renderer, notices, log, dataDir);
     const int result = sim::runScript(*text, session, commands);
+    if (options.crashForTest) crashForTest(*options.crashForTest);
     if (!options.screenshot && !options.frameReport) return result;
     const int saved = savePicture(options, window, renderer, session);
     return saved != 0 ? saved : result;
@@ -109,7 +122,8 @@ int runReplayInWindow(const Options& options) {
     SaveNotices notices(false);
     const sim::ScratchDir data("pawdo-replay");
     sim::Session session(contentDirOf(options), data.path());
-    drawInWindow(session, window, renderer, notices);
+    GameLog log(data.path(), options.verbose);
+    drawInWindow(session, window, renderer, notices, log, data.path());
     return sim::runReplay(*text, *options.replay, session);
 }
 

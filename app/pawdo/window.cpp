@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/pawdo/x11_errors.h"
 #include "engine/render/gl/gl_renderer.h"
 
 namespace desktop {
@@ -84,6 +85,7 @@ Window::Window(const WindowSettings& settings) {
 Window::~Window() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
+    settleX11Requests();  // a window the server destroyed answers these with errors
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -52,6 +52,7 @@ public:
     int refreshRate() const;
     bool hasVsync() const { return vsync_; }
     std::uint32_t id() const;
+    SDL_Window* sdlWindow() const { return window_; }
 
 private:
     SDL_Window* window_ = nullptr;

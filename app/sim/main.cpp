@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/sim/commands.h"
+#include "app/sim/content_location.h"
 #include "app/sim/hunt_proof.h"
 #include "app/sim/replay.h"
 #include "app/sim/report_command.h"
@@ -31,7 +32,7 @@ struct Options {
     std::string verb;
     std::string script;
     std::string dataDir;
-    std::string contentDir = PAWDO_CONTENT_DIR;
+    std::string contentDir = sim::defaultContentDir().string();
     int onlyStage = -1;  // validate: play this stage only
     std::string htmlOut;  // report: also write the page here
     std::string record;   // run: record the play into this file
