@@ -16,7 +16,7 @@ PACKAGES=(
   libpng-dev clang libclang-rt-14-dev
   fonttools
   libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev libbackward-cpp-dev libdw-dev dpkg-dev desktop-file-utils appstream
+  libx11-dev libbackward-cpp-dev libdw-dev dpkg-dev desktop-file-utils appstream procps
 )
 # The web build: emscripten (with node), tclsh (SQLite's amalgamation is
 # generated on the host), chromium for the browser test, python3, npm for

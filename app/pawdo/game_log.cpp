@@ -27,10 +27,10 @@ void GameLog::attach(engine::DebugLog& log) {
     listening_ = log.listen([this](const std::string& line) { write(line); });
 }
 
-void GameLog::started(std::string_view version, std::string_view contentHash, std::string_view renderer,
-                      const std::filesystem::path& dataDir) {
-    write("Pawdo " + std::string(version) + " started: content " + std::string(contentHash) + ", renderer " +
-          std::string(renderer) + ", data folder " + dataDir.string());
+void GameLog::started(std::string_view version, std::string_view contentHash, const std::filesystem::path& contentDir,
+                      std::string_view renderer, const std::filesystem::path& dataDir) {
+    write("Pawdo " + std::string(version) + " started: content " + std::string(contentHash) + " in " +
+          contentDir.string() + ", renderer " + std::string(renderer) + ", data folder " + dataDir.string());
 }
 
 void GameLog::write(std::string_view line) {

@@ -2,7 +2,7 @@
 // (its start, how it stopped), each with its UTC time into the rotating
 // LogFile in the data folder, into the crash report's last lines, and to
 // stderr with --verbose. The first line of a run names the version, the
-// content's hash, the GL renderer and the data folder, so a report says
+// content's hash and folder, the GL renderer and the data folder, so a report says
 // what it came from.
 #pragma once
 
@@ -27,8 +27,8 @@ public:
     // world a run makes is attached in turn; it must outlive the attachment).
     void attach(engine::DebugLog& log);
     // The run's first line (`contentHash` from sim::contentHash).
-    void started(std::string_view version, std::string_view contentHash, std::string_view renderer,
-                 const std::filesystem::path& dataDir);
+    void started(std::string_view version, std::string_view contentHash, const std::filesystem::path& contentDir,
+                 std::string_view renderer, const std::filesystem::path& dataDir);
     void write(std::string_view line);
     const std::filesystem::path& file() const { return file_.file(); }
 

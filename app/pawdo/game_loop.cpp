@@ -106,7 +106,8 @@ int playGame(const Options& options) {
     Window window({options.width, options.height, true, true});
     start.windowOpened();
     engine::GlRenderer renderer;
-    log.started(PAWDO_VERSION, contentHash.get(), engine::GlRenderer::contextDescription(), dataDir);
+    log.started(PAWDO_VERSION, contentHash.get(), contentDirOf(options), engine::GlRenderer::contextDescription(),
+                dataDir);
     std::string soundProblem;
     std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::open(soundProblem);
     if (!audio) std::fprintf(stderr, "pawdo: %s; playing without sound\n", soundProblem.c_str());
