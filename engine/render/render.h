@@ -20,6 +20,8 @@
 namespace engine {
 
 class ComponentRegistry;
+class SceneObject;
+class World;
 
 // --- meshes ---
 
@@ -53,6 +55,12 @@ public:
 };
 
 void registerRenderParts(ComponentRegistry& registry);
+
+// The meshes of an object and of everything under it, hidden ones too, in
+// the object's own space, added to one model's parts (a mesh naming a
+// registered model adds that model in its rest pose): what a UI model view
+// needs to show a piece of placed content just as the scene draws it.
+void addMeshParts(World& world, const SceneObject& root, BuiltModel& out);
 
 // --- the scene's sky, light and fog ---
 

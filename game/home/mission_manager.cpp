@@ -5,6 +5,7 @@
 
 #include "engine/save/save.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/save_keys.h"
@@ -19,6 +20,9 @@ constexpr float kFadeSeconds = 0.75f;
 constexpr engine::Colour kPassed{0.9f, 0.9f, 0.9f, 1};
 constexpr engine::Colour kCurrent{0.5037736f, 1, 0.5814148f, 1};
 constexpr engine::Colour kLocked{0.37f, 0.37f, 0.37f, 1};
+// The digits: dark on the light tiles, light on the dark locked ones.
+constexpr engine::Colour kDigitsOnLight{0.2f, 0.2f, 0.24f, 1};
+constexpr engine::Colour kDigitsOnLocked{0.96f, 0.96f, 0.97f, 1};
 
 // The background of pages 0, 1 and 2; any other page keeps its colour.
 std::optional<engine::Colour> backgroundOfPage(std::int32_t page) {
@@ -45,7 +49,8 @@ void MissionManager::onSceneStart() {
 }
 
 // A button may carry a lock mark, a child named after it with "Lock"
-// ("S2Lock"), shown while its stage is out of reach.
+// ("S2Lock"), shown while its stage is out of reach, and its number, a
+// child named with "Number" ("S2Number"), drawn light on a locked tile.
 void MissionManager::colourButton(std::int32_t stage) {
     const std::string name = buttonName(stage);
     engine::SceneObject* button = world().find(name);
@@ -56,6 +61,9 @@ void MissionManager::colourButton(std::int32_t stage) {
     }
     image->colour = buttonColour(stage, now);
     if (engine::SceneObject* lock = button->findChild(name + "Lock")) lock->setShown(stage > now);
+    engine::SceneObject* number = button->findChild(name + "Number");
+    if (auto* digits = number ? number->getComponent<engine::UiText>() : nullptr)
+        digits->colour = stage > now ? kDigitsOnLocked : kDigitsOnLight;
 }
 
 void MissionManager::ToMissionF(std::int32_t f) {

@@ -16,6 +16,11 @@ void TutorialManager::Next() {
     show(PP2, "PP2", true);
 }
 
+void TutorialManager::Back() {
+    show(PP1, "PP1", true);
+    show(PP2, "PP2", false);
+}
+
 void TutorialManager::Close() {
     show(PP1, "PP1", false);
     show(PP2, "PP2", false);

@@ -1,5 +1,5 @@
 // The two how-to-play pages of the menu: the first shows when the scene
-// starts, Next turns to the second, Close hides both.
+// starts, Next turns to the second, Back to the first again, Close hides both.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -14,6 +14,7 @@ public:
 
     void onSceneStart() override;
     void Next();
+    void Back();
     void Close();
 
 private:

@@ -8,6 +8,7 @@
 #include "game/stage/stage_number_text.h"
 #include "game/stage/stage_text.h"
 #include "game/stage/test_contoller.h"
+#include "game/stage/tutorial_hint.h"
 
 namespace game {
 
@@ -38,6 +39,13 @@ void registerStageScreen(engine::ComponentRegistry& registry) {
         .field("S2T", &StageText::S2T)
         .field("S3T", &StageText::S3T);
     registry.add<StageNumberText>("StageNumberText").field("StageT", &StageNumberText::StageT);
+    registry.add<TutorialHint>("TutorialHint")
+        .field("boxes", &TutorialHint::boxes)
+        .field("marks", &TutorialHint::marks)
+        .field("wolf", &TutorialHint::wolf)
+        .field("stick", &TutorialHint::stick)
+        .field("runSeconds", &TutorialHint::runSeconds)
+        .field("clearDistance", &TutorialHint::clearDistance);
     registry.add<OfferTexts>("OfferTexts")
         .field("GetT", &OfferTexts::GetT)
         .field("WatchT", &OfferTexts::WatchT)
