@@ -59,6 +59,8 @@ const engine::ComponentRegistry& gameRegistry() {
     return registry;
 }
 
+std::string_view appVersion() { return PAWDO_VERSION; }
+
 std::unique_ptr<engine::World> makeGameWorld(const GameWorldOptions& options) {
     engine::WorldSetup setup;
     setup.contentDir = options.contentDir;
@@ -73,7 +75,7 @@ std::unique_ptr<engine::World> makeGameWorld(const GameWorldOptions& options) {
     engine::installAudio(*world);
     engine::installAnimation(*world);
     engine::installAdSimulator(*world);
-    engine::installAnalytics(*world, options.dataDir);
+    engine::installAnalytics(*world, options.dataDir, {std::string(appVersion()), "", "desktop"});
     engine::installRoutines(*world);
     engine::installReviewStandIn(*world);
     engine::installNotifications(*world);

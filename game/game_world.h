@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "engine/content/component_registry.h"
 #include "engine/world/world.h"
@@ -21,6 +22,10 @@ struct GameWorldOptions {
     std::uint32_t randomSeed = 1;
     engine::Language language = engine::Language::English;
 };
+
+// This build's version, which the world's analytics lines carry (a
+// program tells the rest with engine::setAnalyticsApp) (the project's, "1.0.0").
+std::string_view appVersion();
 
 std::unique_ptr<engine::World> makeGameWorld(const GameWorldOptions& options);
 

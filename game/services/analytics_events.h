@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/services/analytics/event_envelope.h"
 #include "engine/world/world.h"
 
 namespace game::events {
@@ -14,8 +16,16 @@ namespace game::events {
 // A prefix followed by `number` in decimal.
 std::string withNumber(std::string_view prefix, std::int32_t number);
 
-// Logs through the world's analytics service; fire and forget.
+// Logs through the world's analytics service; fire and forget. A name made
+// by one of the stage or hunt helpers below goes with its number
+// (numberOf), for the line's envelope.
 void log(engine::World& world, std::string_view name);
+
+// The stage ("stage") or hunting stage ("hunt") number that `name` carries:
+// Start/Fail/Clear/Skip/StartWatchSkip/StartWatchSP and StartH/FailH/ClearH
+// followed by digits; nullopt for every other name (Restart counts clears,
+// BuySkin names a wolf).
+std::optional<engine::EventNumber> numberOf(std::string_view name);
 
 // --- stages (Controller, TestContoller) ---
 inline std::string start(std::int32_t stage) { return withNumber("Start", stage); }

@@ -7,10 +7,7 @@
 
 namespace engine {
 
-namespace {
-
-AnalyticsLine parseLine(const std::string& text, const std::filesystem::path& file, int number) {
-    const std::string place = file.string() + " line " + std::to_string(number);
+AnalyticsLine parseAnalyticsLine(const std::string& text, const std::string& place) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);
@@ -20,10 +17,11 @@ AnalyticsLine parseLine(const std::string& text, const std::filesystem::path& fi
     if (!json.is_object() || !json.contains("time") || !json["time"].is_number_integer() || !json.contains("name") ||
         !json["name"].is_string())
         throw AnalyticsFileError(place + ": expected {\"time\": integer, \"name\": text}");
-    return {json["time"].get<std::int64_t>(), json["name"].get<std::string>()};
+    std::string problem;
+    std::optional<EventEnvelope> envelope = readEnvelope(json, problem);
+    if (!problem.empty()) throw AnalyticsFileError(place + ": " + problem);
+    return {json["time"].get<std::int64_t>(), json["name"].get<std::string>(), std::move(envelope)};
 }
-
-}  // namespace
 
 std::int64_t wallClockMillis() {
     using namespace std::chrono;
@@ -33,6 +31,7 @@ std::int64_t wallClockMillis() {
 std::string formatAnalyticsLine(const AnalyticsLine& line) {
     nlohmann::ordered_json json;
     json["time"] = line.time;
+    if (line.envelope) addEnvelope(json, *line.envelope);
     json["name"] = line.name;
     return json.dump();
 }
@@ -43,7 +42,7 @@ std::vector<AnalyticsLine> readAnalyticsFile(const std::filesystem::path& file) 
     if (!in) return lines;
     std::string text;
     for (int number = 1; std::getline(in, text); ++number)
-        if (!text.empty()) lines.push_back(parseLine(text, file, number));
+        if (!text.empty()) lines.push_back(parseAnalyticsLine(text, file.string() + " line " + std::to_string(number)));
     return lines;
 }
 

@@ -14,6 +14,7 @@ namespace engine {
 
 class AnalyticsRecord final : public Analytics {
 public:
+    using Analytics::logEvent;
     void logEvent(std::string_view name) override { events_.emplace_back(name); }
 
     const std::vector<std::string>& events() const { return events_; }

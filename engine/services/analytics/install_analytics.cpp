@@ -5,10 +5,16 @@
 
 namespace engine {
 
-JsonLinesAnalytics& installAnalytics(World& world, const std::filesystem::path& dataDir) {
+JsonLinesAnalytics& installAnalytics(World& world, const std::filesystem::path& dataDir, AppIdentity app) {
     auto adapter = std::make_unique<JsonLinesAnalytics>(dataDir / kAnalyticsFileName, world.log());
     adapter->followSaves(world.store());
+    adapter->stampEnvelopes(world.store(), world.device());
+    adapter->setApp(std::move(app));
     return world.addService<Analytics>(std::move(adapter));
+}
+
+void setAnalyticsApp(World& world, AppIdentity app) {
+    if (auto* adapter = dynamic_cast<JsonLinesAnalytics*>(world.service<Analytics>())) adapter->setApp(std::move(app));
 }
 
 AnalyticsRecord* analyticsRecord(World& world) {

@@ -8,12 +8,18 @@
 // committed every write made up to it (the tick's commit), so the file never
 // tells of a reward whose coins a kill or a failed commit took away.
 // Events whose writes are never saved are never written either.
+//
+// Installed in a world, each line carries its envelope (event_envelope.h);
+// the app's version, content hash and platform are filled in when the line
+// is written, so a program may tell them after its first scene has started.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +27,7 @@
 #include "engine/device/debug_log.h"
 #include "engine/services/analytics/analytics.h"
 #include "engine/services/analytics/analytics_record.h"
+#include "engine/services/analytics/envelope_stamp.h"
 
 namespace engine {
 
@@ -39,9 +46,15 @@ public:
     JsonLinesAnalytics& operator=(const JsonLinesAnalytics&) = delete;
 
     void logEvent(std::string_view name) override;
+    void logEvent(std::string_view name, const EventNumber& number) override;
     // From now on each line waits for `store` to have saved every write
     // made before its event. `store` must outlive the adapter.
     void followSaves(SaveStore& store);
+    // From now on each line carries its envelope, counted in `store`. Both
+    // must outlive the adapter.
+    void stampEnvelopes(SaveStore& store, const Device& device);
+    // The version, content hash and platform of the lines written from now on.
+    void setApp(AppIdentity app);
 
     const AnalyticsRecord& record() const { return record_; }
     AnalyticsRecord& record() { return record_; }
@@ -51,8 +64,11 @@ private:
     struct Held {
         std::int64_t time;
         std::string name;
+        std::optional<EventEnvelope> envelope;
     };
 
+    void endTornLine();
+    void logHeld(std::string_view name, const std::optional<EventNumber>& number);
     void appendLines(const std::vector<Held>& lines);
     void writeHeld();
     void fail(const std::string& problem);
@@ -64,11 +80,17 @@ private:
     bool failed_ = false;  // one debug line, then memory only
     bool following_ = false;
     std::vector<Held> held_;  // logged, waiting for the save
+    std::unique_ptr<EnvelopeStamp> stamp_;  // none: lines without an envelope
     Subscription savesHeard_;  // last: it writes into the members above
 };
 
-// Installs the JSON-lines adapter, appending to `dataDir`/analytics.jsonl.
-JsonLinesAnalytics& installAnalytics(World& world, const std::filesystem::path& dataDir);
+// Installs the JSON-lines adapter, appending to `dataDir`/analytics.jsonl,
+// each line in its envelope.
+JsonLinesAnalytics& installAnalytics(World& world, const std::filesystem::path& dataDir, AppIdentity app = {});
+
+// Tells the world's JSON-lines adapter (when it has one) what its lines say
+// of the program from now on.
+void setAnalyticsApp(World& world, AppIdentity app);
 
 // The events logged in `world` since it was made: the record of the adapter,
 // or the record installed as the service itself; nullptr for another service.
