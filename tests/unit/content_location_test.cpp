@@ -1,6 +1,7 @@
 // Programs find their content beside them as installed, else in the build's source tree.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/sim/content_location.h"
@@ -16,6 +17,9 @@ struct LocationCase {
     bool known;      // the program's own file is known
     bool expectInstalled;
 };
+
+// Test listings name the case.
+void PrintTo(const LocationCase& c, std::ostream* out) { *out << c.name; }
 
 class ContentLocation : public testing::TestWithParam<LocationCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct NoticeCase {
     const char* first;                 // the report the first start tells of, "" for none
     const char* second;                // the second start's
 };
+
+// Test listings name the case.
+void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.name; }
 
 class CrashNotices : public testing::TestWithParam<NoticeCase> {};
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +77,9 @@ struct StopCase {
     const char* logged;  // the log's line about why it stopped
 };
 
+// Test listings name the case.
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+
 void stop(XClient& x, unsigned long window, pid_t pid, const StopCase& c) {
     switch (c.way) {
         case Way::Signal: ::kill(pid, c.signal); break;
@@ -119,6 +123,9 @@ struct CrashCase {
     int signal;        // what ends the process
     const char* said;  // in the report
 };
+
+// Test listings name the case.
+void PrintTo(const CrashCase& c, std::ostream* out) { *out << c.kind; }
 
 class Crashes : public Ends, public testing::WithParamInterface<CrashCase> {};
 
@@ -165,6 +172,9 @@ struct NoticeCase {
     const char* language;
     const char* told;  // the start of the notice
 };
+
+// Test listings name the case.
+void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.language; }
 
 class CrashNotices : public Ends, public testing::WithParamInterface<NoticeCase> {};
 
