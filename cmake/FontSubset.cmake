@@ -1,4 +1,4 @@
-# Fonts cut down to the characters the game can draw: Noto Sans CJK JP
+# Fonts cut down to the characters the game can draw: Noto Sans CJK JP Bold
 # (face 0 of Debian's .ttc, 19.5 MB) becomes a plain OpenType file of about
 # 50 KB, DejaVu Sans Bold (700 KB) one of about 25 KB.
 # scripts/font/game_characters.py lists the characters from the sources and
@@ -6,7 +6,7 @@
 #   pawdo_font_subset(TARGET name FONT file [FACE n] OUTPUT file)
 #   pawdo_japanese_font_subset(TARGET name OUTPUT file)
 # make the subset and the list beside it (its name + ".characters.txt").
-set(PAWDO_JAPANESE_FONT "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")
+set(PAWDO_JAPANESE_FONT "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc")
 set(PAWDO_LATIN_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
 find_program(PAWDO_PYFTSUBSET pyftsubset)
 if(NOT PAWDO_PYFTSUBSET)

@@ -13,6 +13,7 @@
 #include "engine/services/notifications/stored_notifications.h"
 #include "engine/services/review/review_stand_in.h"
 #include "engine/services/vibration/vibration.h"
+#include "engine/ui/ui.h"
 #include "game/audio/register_audio.h"
 #include "game/core/register_core.h"
 #include "game/feedback/effects.h"
@@ -80,6 +81,7 @@ std::unique_ptr<engine::World> makeGameWorld(const GameWorldOptions& options) {
     engine::installReviewStandIn(*world);
     engine::installNotifications(*world);
     engine::installVibration(*world);
+    engine::installSceneLabels(*world);
     registerLooks(world->models());
     effects::defineEffects(engine::installParticles(*world));
     return world;

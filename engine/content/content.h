@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/content/component_registry.h"
+#include "engine/content/scene_labels.h"
 
 namespace engine {
 
@@ -37,7 +38,12 @@ public:
     // True while the template is being parsed: placing it then would place it inside itself.
     bool isLoadingTemplate(std::string_view name) const;
 
-    // Parses every scene and template file; returns one message per broken file.
+    // The scene labels of a language ("en", "ja"): text/<language>.json,
+    // read once; none when the folder has no such table.
+    const LabelTable& labels(std::string_view language);
+
+    // Parses every scene and template file and checks the label tables;
+    // returns one message per broken file or label.
     std::vector<std::string> validateAll();
 
     // Drops parsed files nothing needs any more (all of them; they are parsed again on use).
@@ -49,6 +55,7 @@ public:
     void startScene();
 
 private:
+    void checkLabelTables(std::vector<std::string>& problems);
     std::filesystem::path scenePath(std::string_view name) const;
     std::filesystem::path templatePath(std::string_view name) const;
     const ContentFile& load(const std::string& key, const std::filesystem::path& path, std::string_view name,
@@ -63,6 +70,7 @@ private:
     std::map<std::string, Cached, std::less<>> cache_;
     unsigned scenes_ = 0;  // scenes started
     std::vector<std::string> loading_;  // templates being parsed, to catch a template that places itself
+    std::map<std::string, LabelTable, std::less<>> labels_;
 };
 
 }  // namespace engine

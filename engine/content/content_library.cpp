@@ -82,6 +82,7 @@ std::vector<std::string> ContentLibrary::validateAll() {
     checkContentFiles(root_ / "scenes", checkScene, problems);
     checkContentFiles(root_ / "templates", checkTemplate, problems);
     checkContentFiles(root_ / "stages", checkTemplate, problems);
+    checkLabelTables(problems);
     return problems;
 }
 

@@ -22,6 +22,10 @@ class World;
 
 void registerUiParts(ComponentRegistry& registry);
 
+// Labels each scene's texts from the label table of the device language as
+// the scene loads (engine/content/scene_labels.h).
+void installSceneLabels(World& world);
+
 // The order in which the UI is drawn: canvas by canvas from the bottom one,
 // and within a canvas parents before children and earlier siblings before
 // later ones, so what comes later is on top. Hidden objects and everything

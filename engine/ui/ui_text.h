@@ -33,8 +33,10 @@ public:
     // button alike in every language; `fontSize` stays the smallest.
     bool fit = false;
     std::int32_t maxFontSize = 0;
-    // A dark rim round every glyph, `outline` canvas units wide (0: none),
-    // so numbers over a bright sky or ground still read.
+    // A dark rim round every glyph, `outline` canvas units wide, so numbers
+    // over a bright sky or ground still read. With 0 a light text still
+    // gets a thin rim in `outlineColour` (6% of its line, 2 pixels at
+    // least), so white labels read on any button; a dark one gets none.
     float outline = 0;
     Colour outlineColour{0.08f, 0.08f, 0.1f, 0.9f};
 

@@ -11,7 +11,6 @@
 #include "game/home/page_dots.h"
 #include "game/home/play.h"
 #include "game/home/stage_piece_picture.h"
-#include "game/home/settings_texts.h"
 #include "game/home/tutorial_manager.h"
 #include "game/home/vibration_switch.h"
 
@@ -41,16 +40,6 @@ void registerHomeClasses(engine::ComponentRegistry& registry) {
         .field("SkinT", &ButtonTexts::SkinT)
         .field("StageT", &ButtonTexts::StageT)
         .field("HauntingT", &ButtonTexts::HauntingT);
-    registry.add<SettingsTexts>("SettingsTexts")
-        .field("SettingsTitle", &SettingsTexts::SettingsTitle)
-        .field("SoundLabel", &SettingsTexts::SoundLabel)
-        .field("SoundOnT", &SettingsTexts::SoundOnT)
-        .field("SoundOffT", &SettingsTexts::SoundOffT)
-        .field("VibrationLabel", &SettingsTexts::VibrationLabel)
-        .field("VibeOnT", &SettingsTexts::VibeOnT)
-        .field("VibeOffT", &SettingsTexts::VibeOffT)
-        .field("PrivacyT", &SettingsTexts::PrivacyT)
-        .field("CloseSettingsT", &SettingsTexts::CloseSettingsT);
     registry.add<VibrationSwitch>("VibrationSwitch")
         .operation("onVibrationOff", &VibrationSwitch::onVibrationOff)
         .operation("onVibrationOn", &VibrationSwitch::onVibrationOn);

@@ -3,7 +3,6 @@
 #include "game/skins/selection_mark.h"
 #include "game/skins/skin_controller.h"
 #include "game/skins/skin_manager.h"
-#include "game/skins/skins_labels.h"
 #include "game/skins/skins_texts.h"
 #include "game/skins/wolf_celebration.h"
 #include "game/skins/wolf_price_tags.h"
@@ -65,18 +64,6 @@ void registerSkinsClasses(engine::ComponentRegistry& registry) {
         .field("banner", &WolfCelebration::banner)
         .field("wolf", &WolfCelebration::wolf)
         .field("bannerSeconds", &WolfCelebration::bannerSeconds);
-    registry.add<SkinsLabels>("SkinsLabels")
-        .field("TitleT", &SkinsLabels::TitleT)
-        .field("SpeedT", &SkinsLabels::SpeedT)
-        .field("PowerT", &SkinsLabels::PowerT)
-        .field("LifeT", &SkinsLabels::LifeT)
-        .field("LevelUpT", &SkinsLabels::LevelUpT)
-        .field("SetT", &SkinsLabels::SetT)
-        .field("HomeT", &SkinsLabels::HomeT)
-        .field("BuyYesT", &SkinsLabels::BuyYesT)
-        .field("BuyNotNowT", &SkinsLabels::BuyNotNowT)
-        .field("LUYesT", &SkinsLabels::LUYesT)
-        .field("LUNotNowT", &SkinsLabels::LUNotNowT);
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "game/stage/camera_work2.h"
 #include "game/stage/card_rows.h"
-#include "game/stage/offer_texts.h"
 #include "game/stage/play_texts.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_number_text.h"
@@ -46,10 +45,6 @@ void registerStageScreen(engine::ComponentRegistry& registry) {
         .field("stick", &TutorialHint::stick)
         .field("runSeconds", &TutorialHint::runSeconds)
         .field("clearDistance", &TutorialHint::clearDistance);
-    registry.add<OfferTexts>("OfferTexts")
-        .field("GetT", &OfferTexts::GetT)
-        .field("WatchT", &OfferTexts::WatchT)
-        .field("CancelT", &OfferTexts::CancelT);
 }
 
 }  // namespace

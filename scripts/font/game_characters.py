@@ -11,7 +11,12 @@ may reach for.
   game_characters.py SOURCE_ROOT OUTPUT
 
 writes the characters, sorted, as one UTF-8 line (pyftsubset --text-file
-reads it as it is). Comments are skipped, so a note in Japanese does not
+reads it as it is);
+
+  game_characters.py --japanese-texts SOURCE_ROOT OUTPUT
+
+writes every text with Japanese characters in it (each literal and each
+content string on its own) as a JSON list, for the line-breaking test. Comments are skipped, so a note in Japanese does not
 grow the font. A source file that is not UTF-8 or a content file that is
 not JSON stops the script with its name and place.
 """
@@ -38,17 +43,21 @@ def read_text(path):
         fail(f"{path}: byte {error.start} is not UTF-8")
 
 
-# \u and \U escapes name a character ("\u00D7" draws as ×); the other
-# escapes stand for ASCII or control characters, which need no glyph here.
+# \u and \U escapes name a character ("\u00D7" draws as ×) and \n starts a
+# line; the other escapes stand for ASCII or control characters, which need
+# no glyph here.
 ESCAPE = re.compile(r"\\(u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}|.)", re.DOTALL)
 
 
 def unescaped(body):
-    return ESCAPE.sub(lambda m: chr(int(m.group(1)[1:], 16)) if m.group(1)[0] in "uU" else "", body)
+    def character(m):
+        escape = m.group(1)
+        return chr(int(escape[1:], 16)) if escape[0] in "uU" else "\n" if escape == "n" else ""
+    return ESCAPE.sub(character, body)
 
 
-def literal_characters(code):
-    """Characters inside "..." and '...' literals (raw strings too), comments left out."""
+def literals(code):
+    """The texts of "..." and '...' literals (raw strings too), comments left out."""
     found, i, n = [], 0, len(code)
     while i < n:
         two = code[i:i + 2]
@@ -73,7 +82,11 @@ def literal_characters(code):
             i = j + 1
         else:
             i += 1
-    return "".join(found)
+    return found
+
+
+def literal_characters(code):
+    return "".join(literals(code))
 
 
 def json_strings(value):
@@ -88,28 +101,45 @@ def json_strings(value):
             yield from json_strings(item)
 
 
-def game_characters(root):
-    characters = set(ALWAYS)
+def game_texts(root):
+    """Every literal of the sources and every string of the content files."""
     for folder in SOURCE_FOLDERS:
         for path in sorted((root / folder).rglob("*")):
             if path.suffix in SOURCE_SUFFIXES:
-                characters.update(literal_characters(read_text(path)))
+                yield from literals(read_text(path))
     for path in sorted((root / "content").rglob("*.json")):
         try:
             document = json.loads(read_text(path))
         except json.JSONDecodeError as error:
             fail(f"{path}:{error.lineno}:{error.colno}: {error.msg}")
-        for text in json_strings(document):
-            characters.update(text)
+        yield from json_strings(document)
+
+
+def is_japanese(c):
+    return "\u3040" <= c <= "\u30ff" or "\u4e00" <= c <= "\u9fff" or "\uff00" <= c <= "\uffef"
+
+
+def japanese_texts(root):
+    return sorted({text for text in game_texts(root) if any(is_japanese(c) for c in text)})
+
+
+def game_characters(root):
+    characters = set(ALWAYS)
+    for text in game_texts(root):
+        characters.update(text)
     # Line breaks and tabs are layout, not glyphs.
     return sorted(c for c in characters if c.isprintable() or c == "\u3000")
 
 
 def main():
-    if len(sys.argv) != 3:
-        fail("usage: game_characters.py SOURCE_ROOT OUTPUT")
-    text = "".join(game_characters(pathlib.Path(sys.argv[1])))
-    output = pathlib.Path(sys.argv[2])
+    if len(sys.argv) == 4 and sys.argv[1] == "--japanese-texts":
+        text = json.dumps(japanese_texts(pathlib.Path(sys.argv[2])), ensure_ascii=False, indent=0)
+        output = pathlib.Path(sys.argv[3])
+    elif len(sys.argv) == 3:
+        text = "".join(game_characters(pathlib.Path(sys.argv[1])))
+        output = pathlib.Path(sys.argv[2])
+    else:
+        fail("usage: game_characters.py [--japanese-texts] SOURCE_ROOT OUTPUT")
     if not output.exists() or output.read_text(encoding="utf-8") != text + "\n":
         output.write_text(text + "\n", encoding="utf-8")
 

@@ -43,6 +43,10 @@
 //     the player's wolf is on screen, stands out from the ground round it
 //     and is outlined, and its box is clear of each named text's box (a
 //     card's texts): the wolf shows beside the card, not under it.
+//   pawdo-frame-check contrast SHOT.png REPORT.json [-NAME...]
+//     every text on screen stands out from what is round its glyphs by a
+//     contrast ratio of 4.5:1 or more (contrast_check.cpp); -NAME leaves
+//     that text out.
 // Prints what it found; exits 1 when a check fails, 2 on bad arguments.
 #include <algorithm>
 #include <cmath>
@@ -56,6 +60,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/pawdo/png_file.h"
+#include "tests/desktop/contrast_check.h"
 
 namespace {
 
@@ -585,6 +590,8 @@ int main(int argc, char** argv) {
         if (args.size() >= 6 && args[0] == "decorations") return checkDecorations({args.begin() + 1, args.end()});
         if (args.size() == 5 && args[0] == "text") return checkText({args.begin() + 1, args.end()});
         if (args.size() >= 4 && args[0] == "portrait") return checkPortraits({args.begin() + 1, args.end()});
+        if (args.size() >= 3 && args[0] == "contrast")
+            return frame_check::checkContrast({args.begin() + 1, args.end()}) == 0 ? 0 : 1;
         if (args.size() >= 6 && args.size() % 2 == 0 && args[0] == "looks-differ")
             return checkLooksDiffer({args.begin() + 1, args.end()});
     } catch (const std::exception& e) {
@@ -604,6 +611,7 @@ int main(int argc, char** argv) {
                  "       pawdo-frame-check decorations BASE.png BASE.json SHOT.png SHOT.json [-]NAME...\n"
                  "       pawdo-frame-check text SHOT.png REPORT.json NAME TEXT\n"
                  "       pawdo-frame-check portrait SHOT.png REPORT.json NAME...\n"
-                 "       pawdo-frame-check looks-differ NAME SHOT.png REPORT.json SHOT.png REPORT.json...\n");
+                 "       pawdo-frame-check looks-differ NAME SHOT.png REPORT.json SHOT.png REPORT.json...\n"
+                 "       pawdo-frame-check contrast SHOT.png REPORT.json [-NAME...]\n");
     return 2;
 }

@@ -9,6 +9,7 @@
 #   MODE=language  SCRIPTS=first,second; TEXTS=names that must differ (commas between);
 #                  ALIKE=names whose glyphs must stand about as tall in both
 #   MODE=glyphs    SCRIPTS=one or more; TEXTS=names that must leave glyphs in each frame
+#   MODE=contrast  SCRIPTS=one or more; every text in each frame reads against what is behind it
 #   MODE=pickup    SCRIPTS=one script; COINS=what the coin counter must read,
 #                  PARTICLES=how many particles must show their colour
 #   MODE=notice    SCRIPTS=one script, played on a data directory whose save
@@ -105,6 +106,15 @@ elseif(MODE STREQUAL "wolf-clear")
   while(shots)
     list(POP_FRONT shots png json)
     execute_process(COMMAND ${CHECK} wolf-clear ${png} ${json} ${TEXTS} RESULT_VARIABLE one)
+    if(NOT one EQUAL 0)
+      set(result ${one})
+    endif()
+  endwhile()
+elseif(MODE STREQUAL "contrast")
+  set(result 0)
+  while(shots)
+    list(POP_FRONT shots png json)
+    execute_process(COMMAND ${CHECK} contrast ${png} ${json} RESULT_VARIABLE one)
     if(NOT one EQUAL 0)
       set(result ${one})
     endif()

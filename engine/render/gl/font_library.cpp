@@ -22,7 +22,7 @@ std::string describe(FontFace face, const std::filesystem::path& file) {
 
 FontFiles defaultFontFiles() {
     return {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-            "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"};
+            "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
 }
 
 FontLibrary::FontLibrary(FontFiles files) : files_(std::move(files)) {

@@ -18,24 +18,6 @@ int cachedPointSize(float exact) {
     return static_cast<int>(std::lround(clamped / step) * static_cast<long>(step));
 }
 
-bool isCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-           (c >= 0xAC00 && c <= 0xD7AF);
-}
-
-// Characters a line must not start with (closing marks, small kana, the long vowel mark).
-bool mustNotStartLine(char32_t c) {
-    static constexpr char32_t kNoStart[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'」', U'』', U'）', U'ー', U'ぁ',
-                                            U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ', U'ゥ',
-                                            U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'!', U'?', U'.', U',', U')'};
-    return std::find(std::begin(kNoStart), std::end(kNoStart), c) != std::end(kNoStart);
-}
-
-bool canBreakBefore(char32_t previous, char32_t c) {
-    if (mustNotStartLine(c)) return false;
-    return previous == U' ' || isCjk(c) || isCjk(previous);
-}
-
 }  // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
@@ -106,34 +88,10 @@ int TextLayout::kerning(const FaceAtSize& face, char32_t previous, char32_t c) {
     return at->second;
 }
 
-std::vector<TextLayout::Line> TextLayout::breakLines(const std::vector<Char>& chars, float maxWidth, bool wrap) {
-    std::vector<Line> lines;
-    auto widthOf = [&](std::size_t b, std::size_t e) {
-        while (e > b && chars[e - 1].codepoint == U' ') --e;  // trailing spaces take no room
-        float w = 0;
-        for (std::size_t i = b; i < e; ++i) w += chars[i].advance;
-        return w;
-    };
-    std::size_t begin = 0, lastBreak = 0;
-    float width = 0;
-    for (std::size_t i = 0; i <= chars.size(); ++i) {
-        if (i == chars.size() || chars[i].codepoint == U'\n') {
-            lines.push_back({begin, i, widthOf(begin, i)});
-            begin = lastBreak = i + 1;
-            width = 0;
-            continue;
-        }
-        if (i > begin && canBreakBefore(chars[i - 1].codepoint, chars[i].codepoint)) lastBreak = i;
-        width += chars[i].advance;
-        if (!wrap || width <= maxWidth || i == begin || chars[i].codepoint == U' ') continue;
-        const std::size_t at = lastBreak > begin ? lastBreak : i;
-        lines.push_back({begin, at, widthOf(begin, at)});
-        begin = lastBreak = at;
-        while (begin < i && chars[begin].codepoint == U' ') ++begin;  // a wrapped line does not start with a space
-        width = 0;
-        for (std::size_t k = begin; k <= i; ++k) width += chars[k].advance;
-    }
-    return lines;
+void TextLayout::breakInto(const std::vector<Char>& chars, float maxWidth, bool wrap, std::vector<LineSpan>& lines) {
+    breakLines(
+        chars.size(), [&](std::size_t i) { return chars[i].codepoint; }, [&](std::size_t i) { return chars[i].advance; },
+        maxWidth, wrap, lines);
 }
 
 // The rim's glyph is grown in the cached size's pixels, so it is as wide
@@ -161,7 +119,8 @@ bool TextLayout::lay(const TextRequest& request, LaidText& out) {
         if (c.glyph && !c.glyph->provided) ++out.missing;
 
     const PixelBox& box = request.box;
-    const std::vector<Line> lines = breakLines(chars, box.size().x, request.wrap);
+    std::vector<LineSpan> lines;
+    breakInto(chars, box.size().x, request.wrap, lines);
     const float blockHeight = request.lineHeight * static_cast<float>(lines.size());
     float top = box.min.y;
     if (request.verticalAlign == TextVerticalAlign::Middle) top = box.centre().y - blockHeight * 0.5f;
@@ -170,7 +129,7 @@ bool TextLayout::lay(const TextRequest& request, LaidText& out) {
     const FaceAtSize& primary = faces[0];
     bool anyInk = false;
     for (std::size_t n = 0; n < lines.size(); ++n) {
-        const Line& line = lines[n];
+        const LineSpan& line = lines[n];
         float x = box.min.x;
         if (request.align == TextAlign::Centre) x = box.centre().x - line.width * 0.5f;
         if (request.align == TextAlign::Right) x = box.max.x - line.width;

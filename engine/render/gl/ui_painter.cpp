@@ -42,6 +42,15 @@ int lineCount(std::string_view text) { return 1 + static_cast<int>(std::count(te
 
 bool isLight(const Colour& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.6f; }
 
+// Light text with no outline of its own gets a dark rim in its outline
+// colour, so it stands out 4.5:1 from any button, panel or sky behind it.
+// Sized from the resting line height in half pixels, so an animated panel
+// rasterises no new rims as it grows.
+float lightTextRim(const TextStyle& style, float restingLineHeight) {
+    if (!isLight(style.colour)) return 0;
+    return std::round(std::max(2.0f, restingLineHeight * 0.06f) * 2) / 2;
+}
+
 }  // namespace
 
 UiPainter::Frame UiPainter::Frame::around(Vec2 pivot, float s, Vec2 shift) const {
@@ -173,10 +182,9 @@ PixelBox UiPainter::layText(std::string_view content, const PixelBox& box, const
     request.verticalAlign = style.verticalAlign;
     request.wrap = style.wrap;
     request.box = box;
-    request.outline = style.outline;
+    request.outline = style.outline > 0 ? style.outline : lightTextRim(style, request.rasterLineHeight);
     if (!layout_.lay(request, laid_)) return {};
-    if (style.outline > 0) paintOutline(style);
-    else if (isLight(style.colour)) paintDropShadow(style, request.lineHeight);
+    if (request.outline > 0) paintOutline(style);
     for (const LaidGlyph& g : laid_.glyphs) batch_->glyph(g.quad, g.uvMin, g.uvMax, style.colour);
     return laid_.ink;
 }
@@ -185,14 +193,6 @@ PixelBox UiPainter::layText(std::string_view content, const PixelBox& box, const
 // colour, drawn under the text.
 void UiPainter::paintOutline(const TextStyle& style) {
     for (const LaidGlyph& g : laid_.outlines) batch_->glyph(g.quad, g.uvMin, g.uvMax, style.outlineColour);
-}
-
-// Light text gets a soft drop shadow so it reads on bright skies and panels.
-void UiPainter::paintDropShadow(const TextStyle& style, float lineHeight) {
-    const float drop = std::max(1.0f, lineHeight * 0.045f);
-    const Colour shadow{0.0f, 0.0f, 0.0f, 0.38f * style.colour.a};
-    for (const LaidGlyph& g : laid_.glyphs)
-        batch_->glyph({g.quad.min + Vec2(0, drop), g.quad.max + Vec2(0, drop)}, g.uvMin, g.uvMax, shadow);
 }
 
 void UiPainter::paintStick(const StickDrawing& stick, float alpha) {

@@ -1,6 +1,6 @@
 // Lays out a UI text in window pixels: UTF-8 decoded, "\n" starting a new
-// line, long lines (when wrapping) broken at spaces or between CJK
-// characters, each line aligned in the box and the block of lines placed
+// line, long lines (when wrapping) broken where engine/render/line_breaks.h
+// allows, each line aligned in the box and the block of lines placed
 // top, middle or bottom. `lineHeight` is the distance from one line to the
 // next; glyphs come from the atlas at the nearest cached size and are
 // scaled to the exact one.
@@ -17,6 +17,7 @@
 #include "engine/render/gl/internal/font_library.h"
 #include "engine/render/gl/internal/glyph_atlas.h"
 #include "engine/render/gl/internal/ui_batch.h"
+#include "engine/render/line_breaks.h"
 #include "engine/ui/ui_choices.h"
 
 namespace engine {
@@ -73,17 +74,13 @@ private:
         const FaceAtSize* face;
         float advance;
     };
-    struct Line {
-        std::size_t begin, end;
-        float width;
-    };
 
     FaceAtSize faceAtSize(FontFace face, float lineHeight, float rasterLineHeight);
     bool shape(const std::u32string& text, FaceAtSize (&faces)[2], float lineHeight, float rasterLineHeight,
                std::vector<Char>& chars);
     int kerning(const FaceAtSize& face, char32_t previous, char32_t c);
     bool addOutline(const Char& c, Vec2 at, float outline, LaidText& out);
-    static std::vector<Line> breakLines(const std::vector<Char>& chars, float maxWidth, bool wrap);
+    static void breakInto(const std::vector<Char>& chars, float maxWidth, bool wrap, std::vector<LineSpan>& lines);
 
     FontLibrary* fonts_;
     GlyphAtlas* atlas_;

@@ -94,7 +94,6 @@ private:
     PixelBox layText(std::string_view text, const PixelBox& box, const TextStyle& style, float pixelsPerUnit,
                      float poseScale = 1);
     void paintOutline(const TextStyle& style);
-    void paintDropShadow(const TextStyle& style, float lineHeight);
 
     GlyphAtlas* atlas_;
     TextLayout layout_;
