@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop .deb as a player's machine meets it: CPack builds it from the
 # build's install rules, its control data names the libraries and the GL
-# driver and fonts the game loads, it holds the programs, content, launcher
+# driver and fonts the game loads (and apt can resolve them, simulated), it holds the programs, content, launcher
 # entry, icons and AppStream metadata (both validated), and the tree it
 # installs, unpacked into a temporary root, plays a stage from there and
 # starts from its launcher entry's Exec line, then ends cleanly on SIGTERM.
@@ -26,6 +26,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0 libpng16-16 libx11-6 libstdc++6 libgl1-mesa-dri fonts-dejavu-core fonts-noto-cjk; do
   [[ ",$depends," == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+
+# apt can resolve every dependency from Debian's archive (a simulated install).
+apt-get install -s --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+  { tail "$work/apt.log" >&2; fail "apt cannot install the package's dependencies"; }
 
 contents=$(dpkg --contents "$deb" | awk '{print $6}')
 for path in ./usr/bin/pawdo ./usr/bin/pawdo-sim ./usr/share/pawdo/scenes/Home.json \
