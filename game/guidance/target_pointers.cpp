@@ -48,6 +48,7 @@ void TargetPointers::onSceneStart() {
 void TargetPointers::placePointers() {
     pointers_.clear();
     pointers_.reserve(static_cast<std::size_t>(std::max(capacity, 0)));
+    placedThisFrame_.reserve(static_cast<std::size_t>(std::max(capacity, 0)));
     for (std::int32_t i = 0; i < capacity; ++i) {
         engine::SceneObject* placed = nullptr;
         try {
@@ -70,6 +71,7 @@ void TargetPointers::gatherAvoidBoxes() {
     engine::Vec2 half{60, 60};
     if (!pointers_.empty())
         if (const auto* rect = pointers_.front().object->getComponent<engine::UiRect>()) half = rect->size * 0.5f;
+    spacing_ = std::max(half.x, half.y) * 2;
     for (const engine::ObjectRef& part : avoid)
         if (const engine::SceneObject* o = part.get()) {
             engine::UiBox box = engine::canvasBox(*o);
@@ -113,6 +115,7 @@ void TargetPointers::onAfterFrame() {
     const engine::Camera* lens = eye ? eye->getComponent<engine::Camera>() : nullptr;
     const bool hideAll = !lens || covered();
     const engine::UiBox safe{{margin, margin}, engine::kCanvasReferenceSize - engine::Vec2(margin, topMargin)};
+    placedThisFrame_.clear();
     for (Pointer& pointer : pointers_) {
         engine::SceneObject* target = pointer.target.get();
         if (hideAll || !target || !target->isShown() || target->isDestroyed()) {
@@ -122,14 +125,45 @@ void TargetPointers::onAfterFrame() {
         const engine::Quat facing = eye->transform().rotation();
         const engine::Vec3 seen = glm::conjugate(facing) * (aimOf(pointer) - eye->transform().position());
         const PointerLens pointerLens{std::tan(lens->fieldOfView * 0.5f * 3.14159265f / 180.0f), lens->viewAspect};
-        show(pointer, placePointer(seen, pointerLens, safe, avoidBoxes_));
+        show(pointer, placePointer(seen, pointerLens, safe, avoidBoxes_), safe);
     }
 }
 
-void TargetPointers::show(Pointer& pointer, const PointerPlacement& placement) {
+const engine::Vec2* TargetPointers::crowding(engine::Vec2 at) const {
+    for (const engine::Vec2& other : placedThisFrame_)
+        if (glm::distance(at, other) < spacing_ - 0.5f) return &other;
+    return nullptr;
+}
+
+// Along the edge one way only, past each pointer in turn, so it ends.
+engine::Vec2 TargetPointers::slidePast(engine::Vec2 at, int axis, float way) const {
+    for (std::size_t pass = 0; pass <= placedThisFrame_.size(); ++pass) {
+        const engine::Vec2* other = crowding(at);
+        if (!other) break;
+        at[axis] = (*other)[axis] + way * spacing_;
+    }
+    return at;
+}
+
+// Two targets the same way would stack their pointers: a later one moves
+// along the edge it sits on, away from the one it meets or, where the edge
+// ends first, the other way.
+engine::Vec2 TargetPointers::apartFromOthers(engine::Vec2 at, const engine::UiBox& safe) const {
+    const engine::Vec2* other = crowding(at);
+    if (!other) return at;
+    const int axis = (at.x <= safe.min.x + 0.5f || at.x >= safe.max.x - 0.5f) ? 1 : 0;
+    const float way = at[axis] >= (*other)[axis] ? 1.0f : -1.0f;
+    const engine::Vec2 onward = slidePast(at, axis, way);
+    if (onward[axis] >= safe.min[axis] && onward[axis] <= safe.max[axis]) return onward;
+    return glm::clamp(slidePast(at, axis, -way), safe.min, safe.max);
+}
+
+void TargetPointers::show(Pointer& pointer, PointerPlacement placement, const engine::UiBox& safe) {
     engine::SceneObject& o = *pointer.object;
     o.setShown(placement.shown);
     if (!placement.shown) return;
+    placement.position = apartFromOthers(placement.position, safe);
+    placedThisFrame_.push_back(placement.position);
     if (auto* rect = o.getComponent<engine::UiRect>())
         rect->position = placement.position + placement.direction * (kBobReach * std::sin(age_ * kBobPerSecond));
     const std::int32_t arrow = arrowFor(placement.direction);
@@ -137,6 +171,14 @@ void TargetPointers::show(Pointer& pointer, const PointerPlacement& placement) {
     pointer.arrow = arrow;
     for (engine::SceneObject* child : o.children())
         if (auto* text = child->getComponent<engine::UiText>()) text->text = kArrows[static_cast<std::size_t>(arrow)];
+}
+
+std::vector<engine::Vec2> TargetPointers::shownPositions() const {
+    std::vector<engine::Vec2> at;
+    for (const Pointer& pointer : pointers_)
+        if (const engine::SceneObject* o = pointer.object.get(); o && o->isShown())
+            if (const auto* rect = o->getComponent<engine::UiRect>()) at.push_back(rect->position);
+    return at;
 }
 
 std::size_t TargetPointers::shownCount() const {

@@ -36,6 +36,7 @@ public:
 
     // What the pointers show now, for tests and tools.
     std::size_t shownCount() const;
+    std::vector<engine::Vec2> shownPositions() const;  // canvas units, nod included
 
 private:
     struct Pointer {
@@ -50,10 +51,15 @@ private:
     void gatherAvoidBoxes();
     bool covered() const;
     engine::Vec3 aimOf(const Pointer& pointer) const;
-    void show(Pointer& pointer, const PointerPlacement& placement);
+    void show(Pointer& pointer, PointerPlacement placement, const engine::UiBox& safe);
+    engine::Vec2 apartFromOthers(engine::Vec2 at, const engine::UiBox& safe) const;
+    const engine::Vec2* crowding(engine::Vec2 at) const;
+    engine::Vec2 slidePast(engine::Vec2 at, int axis, float way) const;
 
     std::vector<Pointer> pointers_;
     std::vector<engine::UiBox> avoidBoxes_;
+    std::vector<engine::Vec2> placedThisFrame_;  // pointers already on the edge this frame
+    float spacing_ = 124;                       // a pointer's width: how far apart two sit
     float sinceGather_ = 1e9f;
     float age_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/guidance/target_pointers.h"
 #include "game/guidance/tower_mark.h"
@@ -46,6 +47,20 @@ TEST(GuidanceStage, ATowerOutOfViewHasAPointerAndOneInViewNone) {
         stage.seconds(0.6);  // pointers gather their targets twice a second
         EXPECT_EQ(stage.pointersShown(), c.pointers);
     }
+}
+
+TEST(GuidanceStage, TwoTowersTheSameWayGetPointersSideBySide) {
+    StagePlayWorld stage;
+    stage.writeKey("Tuto", 1);
+    stage.enterStage([](engine::World& w) {
+        w.place("Tower", {-1, 0, -30}, engine::kIdentityRotation);
+        w.place("Tower", {1, 0, -30}, engine::kIdentityRotation);
+    });
+    stage.seconds(0.6);
+    const auto at = stage.anyObject("TowerPointers").getComponent<game::TargetPointers>()->shownPositions();
+    ASSERT_EQ(at.size(), 2u);
+    const float width = stage.anyObject("TargetPointer").getComponent<engine::UiRect>()->size.x;
+    EXPECT_GE(glm::distance(at[0], at[1]), width - 25) << "apart but for their nods";
 }
 
 TEST(GuidanceStage, AScatteredTowerWhoseMarkedPieceStandsSaysSoAndStillCounts) {
