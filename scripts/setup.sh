@@ -17,6 +17,7 @@ PACKAGES=(
   fonttools
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libbackward-cpp-dev libdw-dev dpkg-dev desktop-file-utils appstream procps
+  libcurl4-openssl-dev
 )
 # The web build: emscripten (with node), tclsh (SQLite's amalgamation is
 # generated on the host), chromium for the browser test, python3, npm for

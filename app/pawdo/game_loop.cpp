@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/pawdo/analytics_upload.h"
 #include "app/pawdo/app_paths.h"
 #include "app/pawdo/crash_notice.h"
 #include "app/pawdo/crash_report.h"
@@ -28,6 +29,7 @@
 #include "app/sim/state_hash.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/save/save.h"
+#include "engine/services/analytics/json_lines_analytics.h"
 #include "game/core/scene_names.h"
 #include "game/game_world.h"
 
@@ -41,8 +43,11 @@ std::optional<engine::StickDrawing> drawingOf(const std::optional<OwnStick>& sti
 }
 
 std::unique_ptr<engine::World> makeWorld(const Options& options, const std::filesystem::path& dataDir,
-                                         std::uint32_t seed) {
-    return game::makeGameWorld({contentDirOf(options), dataDir, seed, engine::systemLanguage()});
+                                         std::uint32_t seed, const std::string& uploadUrl) {
+    std::unique_ptr<engine::World> world =
+        game::makeGameWorld({contentDirOf(options), dataDir, seed, engine::systemLanguage()});
+    announceAnalyticsUpload(*world, uploadUrl);
+    return world;
 }
 
 // While recording, the clock starts at this minute and runs with the game,
@@ -101,18 +106,25 @@ int playGame(const Options& options) {
     const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
     // A recording sets the clock, and a preview the stage, before the first scene.
     const bool plainStart = !options.record && !options.stage;
-    WorldStart start([&] { return makeWorld(options, dataDir, seed); },
+    std::string uploadProblem;
+    const std::string uploadUrl = analyticsUploadUrl(uploadProblem);
+    if (!uploadProblem.empty()) std::fprintf(stderr, "pawdo: %s\n", uploadProblem.c_str());
+    WorldStart start([&] { return makeWorld(options, dataDir, seed, uploadUrl); },
                      plainStart ? WorldStart::Begin([&](engine::World& w) { startScene(options, w); }) : nullptr);
     Window window({options.width, options.height, true, true});
     start.windowOpened();
     engine::GlRenderer renderer;
-    log.started(PAWDO_VERSION, contentHash.get(), contentDirOf(options), engine::GlRenderer::contextDescription(),
-                dataDir);
+    const std::string content = contentHash.get();
+    log.started(PAWDO_VERSION, content, contentDirOf(options), engine::GlRenderer::contextDescription(), dataDir);
     std::string soundProblem;
     std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::open(soundProblem);
     if (!audio) std::fprintf(stderr, "pawdo: %s; playing without sound\n", soundProblem.c_str());
 
     std::unique_ptr<engine::World> world = start.take();
+    engine::setAnalyticsApp(*world, {PAWDO_VERSION, content, "desktop"});
+    std::unique_ptr<engine::AnalyticsUploader> upload = startAnalyticsUpload(dataDir, uploadUrl);
+    if (!uploadProblem.empty()) log.write(uploadProblem);
+    if (upload) log.write("analytics lines are uploaded to " + uploadUrl);
     if (audio) world->addService<engine::AudioOutput>(std::make_unique<SdlAudioOutput>(*audio));
     log.attach(world->log());
     notices.attach(world->store());

@@ -8,6 +8,7 @@
 #include "app/sim/commands.h"
 #include "app/sim/output.h"
 #include "engine/save/save.h"
+#include "engine/services/analytics/envelope_stamp.h"
 #include "game/core/scene_names.h"
 
 namespace sim {
@@ -105,6 +106,7 @@ void expectScene(Session& session, const ScriptLine& line) {
 
 void dump(Session& session, const ScriptLine&) {
     for (const engine::SaveEntry& entry : session.world().store().entries()) {
+        if (engine::isEnvelopeKey(entry.key)) continue;  // the analytics' own counters, not progress
         nlohmann::ordered_json value;
         if (const auto* number = std::get_if<std::int32_t>(&entry.value)) value = *number;
         else value = std::get<std::string>(entry.value);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/save/save.h"
+#include "engine/services/analytics/envelope_stamp.h"
 
 namespace sim {
 
@@ -59,7 +60,8 @@ std::uint64_t worldStateHash(engine::World& world) {
     fnv.text(world.sceneName());
     std::vector<engine::SaveEntry> entries = world.store().entries();
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
-    for (const engine::SaveEntry& entry : entries) addEntry(fnv, entry);
+    for (const engine::SaveEntry& entry : entries)
+        if (!engine::isEnvelopeKey(entry.key)) addEntry(fnv, entry);  // the analytics' own counters
     for (const engine::SceneObject* object : world.objects()) addObject(fnv, *object);
     return fnv.hash();
 }

@@ -22,6 +22,13 @@ inline constexpr std::string_view kInstallIdKey = "AnalyticsInstall";  // text: 
 inline constexpr std::string_view kSessionKey = "AnalyticsSession";    // the last session's number
 inline constexpr std::string_view kNextSeqKey = "AnalyticsSeq";        // the next event's number
 
+// One of the keys above: the analytics service's bookkeeping, not the
+// game's progress (a replay makes its own install id, so tools that compare
+// saves leave them out).
+inline bool isEnvelopeKey(std::string_view key) {
+    return key == kInstallIdKey || key == kSessionKey || key == kNextSeqKey;
+}
+
 class EnvelopeStamp {
 public:
     // `store` and `device` must outlive the stamp; the language is read

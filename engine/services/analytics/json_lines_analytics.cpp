@@ -69,6 +69,7 @@ void JsonLinesAnalytics::writeHeld() {
 void JsonLinesAnalytics::appendLines(const std::vector<Held>& lines) {
     // Flushed at once, so a crash keeps every line written before it and a
     // tool can read the file while the app runs.
+    std::vector<std::string> formatted;
     for (const Held& line : lines) {
         AnalyticsLine written{line.time, line.name, line.envelope};
         if (written.envelope && stamp_) {
@@ -76,10 +77,13 @@ void JsonLinesAnalytics::appendLines(const std::vector<Held>& lines) {
             written.envelope->content = stamp_->app().content;
             written.envelope->platform = stamp_->app().platform;
         }
-        out_ << formatAnalyticsLine(written) << '\n';
+        formatted.push_back(formatAnalyticsLine(written));
+        out_ << formatted.back() << '\n';
     }
     out_.flush();
     if (!out_) fail("cannot write to it");
+    if (lineWritten_)
+        for (const std::string& line : formatted) lineWritten_(line);
 }
 
 void JsonLinesAnalytics::fail(const std::string& problem) {

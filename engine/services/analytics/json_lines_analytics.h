@@ -55,6 +55,9 @@ public:
     void stampEnvelopes(SaveStore& store, const Device& device);
     // The version, content hash and platform of the lines written from now on.
     void setApp(AppIdentity app);
+    // Hears each line (without its line break) once it is in the file: the
+    // browser hands it to its upload.
+    void onLineWritten(std::function<void(const std::string&)> hear) { lineWritten_ = std::move(hear); }
 
     const AnalyticsRecord& record() const { return record_; }
     AnalyticsRecord& record() { return record_; }
@@ -81,6 +84,7 @@ private:
     bool following_ = false;
     std::vector<Held> held_;  // logged, waiting for the save
     std::unique_ptr<EnvelopeStamp> stamp_;  // none: lines without an envelope
+    std::function<void(const std::string&)> lineWritten_;
     Subscription savesHeard_;  // last: it writes into the members above
 };
 
