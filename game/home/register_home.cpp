@@ -4,7 +4,6 @@
 #include "game/home/data_folder_text.h"
 #include "game/home/home_controller.h"
 #include "game/home/home_manager.h"
-#include "game/home/how_to_texts.h"
 #include "game/home/local_push_test.h"
 #include "game/home/menu_links.h"
 #include "game/home/mission_manager.h"
@@ -50,16 +49,6 @@ void registerHomeClasses(engine::ComponentRegistry& registry) {
         .operation("Back", &TutorialManager::Back)
         .operation("Close", &TutorialManager::Close);
     registry.add<DataFolderText>("DataFolderText").field("FolderT", &DataFolderText::FolderT);
-    registry.add<HowToTexts>("HowToTexts")
-        .field("PP1Title", &HowToTexts::PP1Title)
-        .field("PP1Steer", &HowToTexts::PP1Steer)
-        .field("PP1Stamina", &HowToTexts::PP1Stamina)
-        .field("PP2Title", &HowToTexts::PP2Title)
-        .field("PP2Rest", &HowToTexts::PP2Rest)
-        .field("PP2Towers", &HowToTexts::PP2Towers)
-        .field("PP2Goal", &HowToTexts::PP2Goal)
-        .field("TutorialNextT", &HowToTexts::TutorialNextT)
-        .field("TutorialBackT", &HowToTexts::TutorialBackT);
     registry.add<StagePiecePicture>("StagePiecePicture")
         .field("pieces", &StagePiecePicture::pieces)
         .field("offsets", &StagePiecePicture::offsets)
