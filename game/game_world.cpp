@@ -7,6 +7,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particles.h"
+#include "engine/render/scene_looks.h"
 #include "engine/routines/routines.h"
 #include "engine/services/ads/ad_simulator.h"
 #include "engine/services/analytics/json_lines_analytics.h"
@@ -82,7 +83,7 @@ std::unique_ptr<engine::World> makeGameWorld(const GameWorldOptions& options) {
     engine::installNotifications(*world);
     engine::installVibration(*world);
     engine::installSceneLabels(*world);
-    registerLooks(world->models());
+    registerLooks(engine::installSceneLooks(*world).models());
     effects::defineEffects(engine::installParticles(*world));
     return world;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/render.h"
+#include "engine/render/scene_looks.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
 #include "game/looks/register_looks.h"
@@ -86,13 +87,13 @@ ordered_json shapes(const engine::FrameFacts& f, engine::World& world) {
     for (const engine::SceneObject* object : world.objects()) {
         if (!object->isShown() || object->isDestroyed()) continue;
         const auto* mesh = object->getComponent<engine::Mesh>();
-        if (!mesh || !mesh->isEnabled() || (!mesh->model.empty() && world.models().find(mesh->model))) continue;
+        if (!mesh || !mesh->isEnabled() || (!mesh->model.empty() && engine::sceneLooks(world).models().find(mesh->model))) continue;
         const glm::mat4 unitBox =
             object->transform().localToWorld() * engine::translation(mesh->center) * engine::scaling(mesh->size);
         bool visible = false;
         const engine::PixelBox box = screenBox(f.camera, unitBox, visible);
         if (!visible) continue;
-        list.push_back({{"name", object->name()}, {"shape", engine::meshShapeName(mesh->shape)}, {"box", boxJson(box)}});
+        list.push_back({{"name", object->name()}, {"shape", engine::choiceName(mesh->shape)}, {"box", boxJson(box)}});
     }
     return list;
 }
@@ -104,8 +105,8 @@ ordered_json frameReport(const engine::GlRenderer& renderer, engine::World& worl
     ordered_json report;
     report["window"] = {f.windowSize.x, f.windowSize.y};
     report["scene"] = world.sceneName();
-    report["skybox"] = world.renderSettings().skybox;
-    report["fog"] = world.renderSettings().fog;
+    report["skybox"] = engine::sceneLooks(world).settings().skybox;
+    report["fog"] = engine::sceneLooks(world).settings().fog;
     report["camera"] = f.camera.fromCamera;
     report["drawCalls"] = f.drawCalls;
     report["sky"] = skyProbes(f);

@@ -25,10 +25,13 @@ fs::path ControllerLibrary::pathOf(std::string_view name) const {
 const Controller& ControllerLibrary::get(std::string_view name) {
     if (auto it = cache_.find(name); it != cache_.end()) return *it->second;
     const std::string folder = (root_ / "animators").string();
-    if (name.empty()) throw ContentError(folder, "", "an animator names no controller");
-    if (!isPlainName(name)) throw ContentError(folder, "", "\"" + std::string(name) + "\" is not a controller name");
+    if (name.empty()) throw ContentError(ContentErrorKind::BadName, folder, "", "an animator names no controller");
+    if (!isPlainName(name))
+        throw ContentError(ContentErrorKind::BadName, folder, "", "\"" + std::string(name) + "\" is not a controller name");
     const fs::path path = pathOf(name);
-    if (!fs::exists(path)) throw ContentError(path.string(), "", "no animator controller named \"" + std::string(name) + "\"");
+    if (!fs::exists(path))
+        throw ContentError(ContentErrorKind::MissingController, path.string(), "",
+                           "no animator controller named \"" + std::string(name) + "\"");
     auto controller = std::make_unique<const Controller>(parseControllerFile(path.string(), std::string(name)));
     return *cache_.emplace(std::string(name), std::move(controller)).first->second;
 }

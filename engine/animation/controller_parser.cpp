@@ -16,7 +16,7 @@ public:
     Controller parse(const Json& root, const std::string& name) {
         controller_.name = name;
         controller_.file = path();
-        if (!root.is_object()) fail("", "the file must hold a JSON object");
+        if (!root.is_object()) fail(ContentErrorKind::WrongType, "", "the file must hold a JSON object");
         checkKeys(root, "", {"parameters", "layers"});
         parseParameters(member(root, "", "parameters"), "/parameters");
         const Json& layers = list(member(root, "", "layers"), "/layers", "a list of layers");
@@ -30,13 +30,13 @@ private:
 
     std::string name(const Json& j, const std::string& place) const {
         std::string value = text(j, place);
-        if (value.empty()) fail(place, "needs a name, got an empty text");
+        if (value.empty()) fail(ContentErrorKind::BadValue, place, "needs a name, got an empty text");
         return value;
     }
 
     float atLeastZero(const Json& j, const std::string& place) const {
         const float value = number(j, place);
-        if (value < 0) fail(place, "needs a number of 0 or more");
+        if (value < 0) fail(ContentErrorKind::BadValue, place, "needs a number of 0 or more");
         return value;
     }
 
@@ -47,7 +47,7 @@ private:
         for (std::size_t i = 0; i < j.size(); ++i) {
             ParameterDef parameter = parseParameter(j[i], at(place, i));
             if (controller_.findParameter(parameter.name))
-                fail(at(place, i) + "/name", "a second parameter named \"" + parameter.name + "\"");
+                fail(ContentErrorKind::Duplicate, at(place, i) + "/name", "a second parameter named \"" + parameter.name + "\"");
             controller_.parameters.push_back(std::move(parameter));
         }
     }
@@ -61,7 +61,8 @@ private:
         if (type == "bool") parameter.type = ParameterType::Bool;
         else if (type == "int") parameter.type = ParameterType::Int;
         else if (type == "trigger") parameter.type = ParameterType::Trigger;
-        else fail(place + "/type", "unknown parameter type \"" + type + "\" (bool, int or trigger)");
+        else
+            fail(ContentErrorKind::BadValue, place + "/type", "unknown parameter type \"" + type + "\" (bool, int or trigger)");
         if (auto it = j.find("default"); it != j.end()) {
             const std::string valuePlace = place + "/default";
             if (parameter.type == ParameterType::Trigger) fail(valuePlace, "a trigger has no default");
@@ -83,7 +84,8 @@ private:
         // States first, so transitions may name states further down the list.
         for (std::size_t i = 0; i < states.size(); ++i) {
             StateDef state = parseState(states[i], at(statesPlace, i));
-            if (findState(layer, state.clip)) fail(at(statesPlace, i) + "/clip", "a second state with the clip \"" + state.clip + "\"");
+            if (findState(layer, state.clip))
+                fail(ContentErrorKind::Duplicate, at(statesPlace, i) + "/clip", "a second state with the clip \"" + state.clip + "\"");
             layer.states.push_back(std::move(state));
         }
         for (std::size_t i = 0; i < states.size(); ++i)
@@ -105,7 +107,8 @@ private:
         state.clip = name(member(j, place, "clip"), place + "/clip");
         state.length = atLeastZero(member(j, place, "length"), place + "/length");
         if (auto it = j.find("loop"); it != j.end()) state.loop = boolean(*it, place + "/loop");
-        if (state.loop && state.length <= 0) fail(place + "/length", "a looping clip needs a length above 0");
+        if (state.loop && state.length <= 0)
+            fail(ContentErrorKind::BadValue, place + "/length", "a looping clip needs a length above 0");
         if (auto it = j.find("pose"); it != j.end()) state.pose = parsePose(*it, place + "/pose");
         return state;
     }
@@ -121,7 +124,8 @@ private:
         if (auto it = j.find("scale"); it != j.end()) pose.scale = atLeastZero(*it, place + "/scale");
         if (auto it = j.find("alpha"); it != j.end()) {
             pose.alpha = number(*it, place + "/alpha");
-            if (pose.alpha < 0 || pose.alpha > 1) fail(place + "/alpha", "needs a number from 0 to 1");
+            if (pose.alpha < 0 || pose.alpha > 1)
+                fail(ContentErrorKind::BadValue, place + "/alpha", "needs a number from 0 to 1");
         }
         if (auto it = j.find("position"); it != j.end()) {
             auto v = numbers(*it, place + "/position", 3, 3, "a 3D vector");
@@ -158,7 +162,8 @@ private:
         Transition transition;
         const std::string target = name(member(j, place, "to"), place + "/to");
         const auto index = findState(layer, target);
-        if (!index) fail(place + "/to", "no state \"" + target + "\" in this layer");
+        if (!index)
+            fail(ContentErrorKind::DanglingReference, place + "/to", "no state \"" + target + "\" in this layer");
         transition.target = *index;
         if (auto it = j.find("when"); it != j.end()) {
             list(*it, place + "/when", "a list of conditions");
@@ -179,7 +184,7 @@ private:
         checkKeys(j, place, {"param", "equals", "notEquals", "greater", "less"});
         const std::string paramName = name(member(j, place, "param"), place + "/param");
         const auto index = controller_.findParameter(paramName);
-        if (!index) fail(place + "/param", "no parameter \"" + paramName + "\"");
+        if (!index) fail(ContentErrorKind::DanglingReference, place + "/param", "no parameter \"" + paramName + "\"");
         const ParameterDef& param = controller_.parameters[*index];
         Condition condition;
         condition.parameter = *index;

@@ -16,7 +16,7 @@ std::shared_ptr<const Clip> ClipLibrary::clip(std::string_view name, DebugLog& l
     try {
         // A name is a file name, never a path: content cannot reach outside the folder.
         if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name.front() == '.')
-            throw ContentError(dir_.string(), "", "\"" + std::string(name) + "\" is not a sound name");
+            throw ContentError(ContentErrorKind::BadName, dir_.string(), "", "\"" + std::string(name) + "\" is not a sound name");
         made = std::make_shared<const Clip>(readSoundDefinition(fileOf(name), std::string(name)));
     } catch (const ContentError& e) {
         log.write(e.what());

@@ -217,7 +217,7 @@ SoundDefinition parseSoundDefinition(const std::string& jsonText, const std::str
 
 SoundDefinition readSoundDefinition(const std::filesystem::path& file, const std::string& name) {
     std::ifstream in(file);
-    if (!in) throw ContentError(file.string(), "", "no sound definition named \"" + name + "\"");
+    if (!in) throw ContentError(ContentErrorKind::MissingSound, file.string(), "", "no sound definition named \"" + name + "\"");
     std::stringstream text;
     text << in.rdbuf();
     return parseSoundDefinition(text.str(), file.string(), name);

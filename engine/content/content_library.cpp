@@ -47,13 +47,16 @@ bool ContentLibrary::isLoadingTemplate(std::string_view name) const {
 }
 
 const ContentFile& ContentLibrary::scene(std::string_view name) {
-    if (!hasScene(name)) throw ContentError(scenePath(name).string(), "", "no scene named \"" + std::string(name) + "\"");
+    if (!hasScene(name))
+        throw ContentError(ContentErrorKind::MissingScene, scenePath(name).string(), "",
+                           "no scene named \"" + std::string(name) + "\"");
     return load("scene:" + std::string(name), scenePath(name), name, false);
 }
 
 const ContentFile& ContentLibrary::templateFile(std::string_view name) {
     if (!hasTemplate(name))
-        throw ContentError((root_ / "templates").string(), "", "missing template \"" + std::string(name) + "\"");
+        throw ContentError(ContentErrorKind::MissingTemplate, (root_ / "templates").string(), "",
+                           "missing template \"" + std::string(name) + "\"");
     return load("template:" + std::string(name), templatePath(name), name, true);
 }
 
@@ -64,7 +67,7 @@ const ContentFile& ContentLibrary::load(const std::string& key, const fs::path& 
         return *it->second.file;
     }
     if (std::find(loading_.begin(), loading_.end(), key) != loading_.end())
-        throw ContentError(path.string(), "", "template \"" + std::string(name) + "\" places itself");
+        throw ContentError(ContentErrorKind::PlacesItself, path.string(), "", "template \"" + std::string(name) + "\" places itself");
     loading_.push_back(key);
     struct PopOnExit {
         std::vector<std::string>& stack;

@@ -22,13 +22,13 @@ public:
         ContentFile file;
         file.name = name;
         file.path = path();
-        if (!root.is_object()) fail("", "the file must hold a JSON object");
+        if (!root.is_object()) fail(ContentErrorKind::WrongType, "", "the file must hold a JSON object");
         if (kind_ == FileKind::Scene) {
             checkKeys(root, "", {"objects"});
             const Json& objects = member(root, "", "objects");
             const JsonPlace top;
             const JsonPlace objectsPlace = top.key("objects");
-            if (!objects.is_array()) fail(objectsPlace, "needs a list of objects");
+            if (!objects.is_array()) fail(ContentErrorKind::WrongType, objectsPlace, "needs a list of objects");
             for (std::size_t i = 0; i < objects.size(); ++i)
                 file.roots.push_back(parseObject(objects[i], objectsPlace.index(i), 1));
         } else {
@@ -49,7 +49,8 @@ private:
     ObjectPath reference(const Json& j, const JsonPlace& place) const {
         if (j.is_null()) return {"", true};
         if (!j.is_object() || !j.contains("ref") || j.size() != 1)
-            fail(place, std::string("needs ") + describe(FieldKind::Reference) + ", got " + jsonTypeName(j));
+            fail(ContentErrorKind::WrongType, place, std::string("needs ") + describe(FieldKind::Reference) + ", got " +
+                                                         jsonTypeName(j));
         return {text(j["ref"], place.key("ref")), false};
     }
 
@@ -60,15 +61,19 @@ private:
         def.object = {text(member(j, place, "object"), place.key("object")), false};
         const std::string className = text(member(j, place, "class"), place.key("class"));
         def.cls = library_.registry().find(className);
-        if (!def.cls) fail(place.key("class"), "unknown component class \"" + className + "\"");
+        if (!def.cls)
+            fail(ContentErrorKind::UnknownClass, place.key("class"), "unknown component class \"" + className + "\"");
         const std::string opName = text(member(j, place, "operation"), place.key("operation"));
         def.operation = def.cls->operation(opName);
-        if (!def.operation) fail(place.key("operation"), "unknown operation \"" + opName + "\" of class \"" + className + "\"");
+        if (!def.operation)
+            fail(ContentErrorKind::UnknownOperation, place.key("operation"),
+                 "unknown operation \"" + opName + "\" of class \"" + className + "\"");
         if (j.contains("arg")) {
-            if (!def.operation->takesInt) fail(place.key("arg"), "operation \"" + opName + "\" takes no argument");
+            if (!def.operation->takesInt)
+                fail(ContentErrorKind::UnknownKey, place.key("arg"), "operation \"" + opName + "\" takes no argument");
             def.arg = integer(j["arg"], place.key("arg"));
         } else if (def.operation->takesInt) {
-            fail(place, "operation \"" + opName + "\" needs an integer \"arg\"");
+            fail(ContentErrorKind::MissingKey, place, "operation \"" + opName + "\" needs an integer \"arg\"");
         }
         return def;
     }
@@ -110,7 +115,7 @@ private:
             case FieldKind::Calls:
                 return listOf<CallDef>(j, place, kind, [this](const Json& e, const JsonPlace& p) { return call(e, p); });
         }
-        fail(place, std::string("needs ") + describe(kind) + ", got " + jsonTypeName(j));
+        fail(ContentErrorKind::WrongType, place, std::string("needs ") + describe(kind) + ", got " + jsonTypeName(j));
     }
 
     ComponentDef parseComponent(const Json& j, const JsonPlace& place) const {
@@ -119,15 +124,19 @@ private:
         ComponentDef def;
         def.place = place.text();
         def.cls = library_.registry().find(className);
-        if (!def.cls) fail(place.key("class"), "unknown component class \"" + className + "\"");
+        if (!def.cls)
+            fail(ContentErrorKind::UnknownClass, place.key("class"), "unknown component class \"" + className + "\"");
         for (auto it = j.begin(); it != j.end(); ++it) {
             if (it.key() == "class") continue;
             const JsonPlace fieldPlace = place.key(it.key());
             const FieldInfo* field = def.cls->field(it.key());
-            if (!field) fail(fieldPlace, "unknown field \"" + it.key() + "\" of class \"" + className + "\"");
+            if (!field)
+                fail(ContentErrorKind::UnknownKey, fieldPlace,
+                     "unknown field \"" + it.key() + "\" of class \"" + className + "\"");
             FieldValue value = fieldValue(field->kind, it.value(), fieldPlace);
             if (field->check)
-                if (const std::string problem = field->check(value); !problem.empty()) fail(fieldPlace, problem);
+                if (const std::string problem = field->check(value); !problem.empty())
+                    fail(ContentErrorKind::BadValue, fieldPlace, problem);
             def.fields.push_back({field, std::move(value), fieldPlace.text()});
         }
         return def;
@@ -144,14 +153,16 @@ private:
         checkKeys(j, place, {"template", "name", "tag", "shown", "position", "rotation", "scale"});
         const JsonPlace templatePlace = place.key("template");
         const std::string templateName = text(j["template"], templatePlace);
-        if (!library_.hasTemplate(templateName)) fail(templatePlace, "missing template \"" + templateName + "\"");
+        if (!library_.hasTemplate(templateName))
+            fail(ContentErrorKind::MissingTemplate, templatePlace, "missing template \"" + templateName + "\"");
         // A template that places itself, directly or through others, would build a tree without end.
         if (library_.isLoadingTemplate(templateName))
-            fail(templatePlace, "template \"" + templateName + "\" places itself");
+            fail(ContentErrorKind::PlacesItself, templatePlace, "template \"" + templateName + "\" places itself");
         ObjectDef def = library_.templateFile(templateName).roots.front();
         if (depth - 1 + def.height > kMaxObjectDepth)
-            fail(templatePlace, "template \"" + templateName + "\" placed here nests objects deeper than " +
-                                    std::to_string(kMaxObjectDepth) + " levels");
+            fail(ContentErrorKind::TooDeep, templatePlace,
+                 "template \"" + templateName + "\" placed here nests objects deeper than " +
+                     std::to_string(kMaxObjectDepth) + " levels");
         def.referenceRoot = true;
         return def;
     }
@@ -159,7 +170,8 @@ private:
     ObjectDef parseObject(const Json& j, const JsonPlace& place, int depth) const {
         object(j, place, "an object");
         if (depth > kMaxObjectDepth)
-            fail(place, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+            fail(ContentErrorKind::TooDeep, place,
+                 "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
         ObjectDef def;
         if (j.contains("template")) {
             def = placedTemplate(j, place, depth);
@@ -203,7 +215,9 @@ private:
 
     void checkPath(const ObjectPath& path, const std::string& place, const ContentFile& file) const {
         if (path.none) return;
-        if (!findDef(file, path.path)) fail(place, "dangling reference \"" + path.path + "\": no such object in this file");
+        if (!findDef(file, path.path))
+            fail(ContentErrorKind::DanglingReference, place,
+                 "dangling reference \"" + path.path + "\": no such object in this file");
     }
 
     void checkField(const FieldDef& field, const ContentFile& file) const {

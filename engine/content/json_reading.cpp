@@ -49,8 +49,8 @@ public:
     template <class Exception>
     bool parse_error(std::size_t, const std::string& token, const Exception& e) {
         if (std::is_same_v<Exception, nlohmann::detail::out_of_range>)
-            throw ContentError(file_, place(), "the number " + token + " is beyond the range of a double");
-        throw ContentError(file_, "", "not valid JSON (" + withoutCode(e.what()) + ")");
+            throw ContentError(ContentErrorKind::BadNumber, file_, place(), "the number " + token + " is beyond the range of a double");
+        throw ContentError(ContentErrorKind::NotJson, file_, "", "not valid JSON (" + withoutCode(e.what()) + ")");
     }
 
 private:
@@ -62,8 +62,8 @@ private:
 
     bool enter(bool list) {
         if (levels_.size() >= static_cast<std::size_t>(kMaxJsonDepth))
-            throw ContentError(file_, place(), "lists and objects nest deeper than " + std::to_string(kMaxJsonDepth) +
-                                                   " levels");
+            throw ContentError(ContentErrorKind::TooDeep, file_, place(),
+                               "lists and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         levels_.push_back({list, 0, {}});
         return true;
     }
@@ -101,14 +101,14 @@ Json parseJsonText(std::string_view text, const std::string& file) {
     } catch (const nlohmann::json::exception& e) {
         // The library reports through parse_error above; anything it throws
         // on its own is still a problem of this file, never an abort.
-        throw ContentError(file, "", "not valid JSON (" + withoutCode(e.what()) + ")");
+        throw ContentError(ContentErrorKind::NotJson, file, "", "not valid JSON (" + withoutCode(e.what()) + ")");
     }
     return result;
 }
 
 Json readJsonFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path, "", "cannot read the file");
+    if (!in) throw ContentError(ContentErrorKind::Unreadable, path, "", "cannot read the file");
     std::stringstream text;
     text << in.rdbuf();
     return parseJsonText(text.str(), path);
@@ -157,13 +157,17 @@ std::string JsonPlace::text() const {
 
 std::string JsonReader::at(const std::string& place, std::size_t index) { return place + "/" + std::to_string(index); }
 
+void JsonReader::fail(ContentErrorKind kind, const JsonPlace& place, const std::string& problem) const {
+    throw ContentError(kind, path_, place.text(), problem);
+}
+
 void JsonReader::fail(const JsonPlace& place, const std::string& problem) const {
-    throw ContentError(path_, place.text(), problem);
+    fail(ContentErrorKind::Invalid, place, problem);
 }
 
 const Json& JsonReader::member(const Json& j, const JsonPlace& place, const char* key) const {
     auto it = j.find(key);
-    if (it == j.end()) fail(place, std::string("missing \"") + key + "\"");
+    if (it == j.end()) fail(ContentErrorKind::MissingKey, place, std::string("missing \"") + key + "\"");
     return *it;
 }
 
@@ -171,46 +175,47 @@ void JsonReader::checkKeys(const Json& j, const JsonPlace& place, std::initializ
     for (auto it = j.begin(); it != j.end(); ++it) {
         bool known = false;
         for (const char* key : allowed) known = known || it.key() == key;
-        if (!known) fail(place.key(it.key()), "unknown key \"" + it.key() + "\"");
+        if (!known) fail(ContentErrorKind::UnknownKey, place.key(it.key()), "unknown key \"" + it.key() + "\"");
     }
 }
 
 const Json& JsonReader::object(const Json& j, const JsonPlace& place, const char* what) const {
-    if (!j.is_object()) fail(place, std::string("needs ") + what + ", got " + jsonTypeName(j));
+    if (!j.is_object()) fail(ContentErrorKind::WrongType, place, std::string("needs ") + what + ", got " + jsonTypeName(j));
     return j;
 }
 
 const Json& JsonReader::list(const Json& j, const JsonPlace& place, const char* what) const {
-    if (!j.is_array()) fail(place, std::string("needs ") + what + ", got " + jsonTypeName(j));
+    if (!j.is_array()) fail(ContentErrorKind::WrongType, place, std::string("needs ") + what + ", got " + jsonTypeName(j));
     return j;
 }
 
 std::string JsonReader::text(const Json& j, const JsonPlace& place) const {
-    if (!j.is_string()) fail(place, std::string("needs a text, got ") + jsonTypeName(j));
+    if (!j.is_string()) fail(ContentErrorKind::WrongType, place, std::string("needs a text, got ") + jsonTypeName(j));
     return j.get<std::string>();
 }
 
 bool JsonReader::boolean(const Json& j, const JsonPlace& place) const {
-    if (!j.is_boolean()) fail(place, std::string("needs true or false, got ") + jsonTypeName(j));
+    if (!j.is_boolean()) fail(ContentErrorKind::WrongType, place, std::string("needs true or false, got ") + jsonTypeName(j));
     return j.get<bool>();
 }
 
 float JsonReader::number(const Json& j, const JsonPlace& place) const {
-    if (!j.is_number()) fail(place, std::string("needs a number, got ") + jsonTypeName(j));
-    if (!fitsFloat(j)) fail(place, "the number is beyond the range of a float");
+    if (!j.is_number()) fail(ContentErrorKind::WrongType, place, std::string("needs a number, got ") + jsonTypeName(j));
+    if (!fitsFloat(j)) fail(ContentErrorKind::BadNumber, place, "the number is beyond the range of a float");
     return static_cast<float>(j.get<double>());
 }
 
 std::int32_t JsonReader::integer(const Json& j, const JsonPlace& place) const {
-    if (!j.is_number_integer()) fail(place, std::string("needs an integer, got ") + jsonTypeName(j));
-    if (!fitsInt32(j)) fail(place, "the integer does not fit in 32 bits");
+    if (!j.is_number_integer())
+        fail(ContentErrorKind::WrongType, place, std::string("needs an integer, got ") + jsonTypeName(j));
+    if (!fitsInt32(j)) fail(ContentErrorKind::BadNumber, place, "the integer does not fit in 32 bits");
     return static_cast<std::int32_t>(j.get<std::int64_t>());
 }
 
 std::vector<float> JsonReader::numbers(const Json& j, const JsonPlace& place, std::size_t minCount,
                                        std::size_t maxCount, const char* what) const {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
-        fail(place, std::string("needs ") + what + ", got " + jsonTypeName(j));
+        fail(ContentErrorKind::WrongType, place, std::string("needs ") + what + ", got " + jsonTypeName(j));
     std::vector<float> values;
     for (std::size_t i = 0; i < j.size(); ++i) values.push_back(number(j[i], place.index(i)));
     return values;

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/content/content_error.h"
+
 namespace engine {
 
 using Json = nlohmann::json;
@@ -70,6 +72,8 @@ public:
     // The place of a list's element: at("/layers", 2) is "/layers/2".
     static std::string at(const std::string& place, std::size_t index);
 
+    [[noreturn]] void fail(ContentErrorKind kind, const JsonPlace& place, const std::string& problem) const;
+    // A problem of no more particular kind (ContentErrorKind::Invalid).
     [[noreturn]] void fail(const JsonPlace& place, const std::string& problem) const;
 
     const Json& member(const Json& j, const JsonPlace& place, const char* key) const;

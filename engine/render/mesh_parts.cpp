@@ -1,6 +1,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/render/render.h"
+#include "engine/render/scene_looks.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
 
@@ -22,7 +23,7 @@ Primitive primitiveFor(MeshShape shape) {
 
 void addMesh(World& world, const Mesh& mesh, const glm::mat4& toRoot, BuiltModel& out) {
     const ModelPlacement placement{toRoot, mesh.center, mesh.size};
-    if (const ModelDefinition* model = mesh.model.empty() ? nullptr : world.models().find(mesh.model)) {
+    if (const ModelDefinition* model = mesh.model.empty() ? nullptr : sceneLooks(world).models().find(mesh.model)) {
         BuiltModel built;
         ModelInput input{placement, mesh.colour, mesh.look, 0, {}};
         if (model->isPosed()) input.pose = model->poseFor("", 0);

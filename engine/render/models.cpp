@@ -122,7 +122,7 @@ ModelRegistry::Entry ModelRegistry::add(std::string name, ModelBuilder build) {
     return Entry(it->second);
 }
 
-void ModelRegistry::setRole(std::string_view name, ModelRole role) {
+void ModelRegistry::setRole(std::string_view name, MeshRole role) {
     auto it = models_.find(name);
     assert(it != models_.end() && "a role is given to a model nobody registered");
     if (it != models_.end()) it->second.role = role;

@@ -145,13 +145,18 @@ struct BuiltModel {
 
 using ModelBuilder = std::function<void(const ModelInput& input, BuiltModel& out)>;
 
-// What a model is to the scene: characters and props are drawn with an
-// outline and a rim light, so they stand out from the scenery around them.
-enum class ModelRole { Scenery, Character, Prop };
+// What a mesh is to the scene, which decides how it is drawn. Characters,
+// props and pieces have an outline and a rim light, so they stand out from
+// the scenery around them; the flat solid tops of scenery take the blob
+// shadows. A piece is a loose thing the physics tips and rolls about (a
+// tower's blocks, a crate, a ball): it casts a blob of its own size, takes
+// none, and fades with the fellow pieces under its parent when they hide
+// the camera's target.
+enum class MeshRole { Scenery, Prop, Character, Piece };
 
 struct ModelDefinition {
     ModelBuilder build;
-    ModelRole role = ModelRole::Scenery;
+    MeshRole role = MeshRole::Scenery;  // what every mesh naming the model is
     PoseFunction restPose;  // for an empty or unknown clip; none when no animator moves the model
     std::map<std::string, PoseFunction, std::less<>> clipPoses;
 
@@ -177,7 +182,7 @@ public:
     Entry add(std::string name, ModelBuilder build);
     // Sets what a registered model is to the scene (an unknown name is a
     // programming error).
-    void setRole(std::string_view name, ModelRole role);
+    void setRole(std::string_view name, MeshRole role);
     // None for a name nobody registered.
     const ModelDefinition* find(std::string_view name) const;
     std::vector<std::string> names() const;

@@ -7,11 +7,13 @@
 // models: the game registers them (engine/render/models.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "engine/content/field_value.h"
+#include "engine/content/choice_field.h"
 #include "engine/math/math.h"
 #include "engine/render/models.h"
 #include "engine/scene/component.h"
@@ -27,15 +29,24 @@ class World;
 
 enum class MeshShape { Box, Sphere, Cylinder, Capsule, Cone, Plane };
 
-std::string_view meshShapeName(MeshShape shape);
-
-// Content writes the shape as its name; a misspelt one stops loading.
+// Content writes the shape and the role by name; a misspelt one stops loading.
 template <>
-struct FieldTraits<MeshShape> {
-    static constexpr FieldKind kind = FieldKind::Text;
-    static void assign(MeshShape& member, const FieldValue& value, const ReferenceResolver&);
-    static std::string problem(const FieldValue& value);
+struct Choices<MeshShape> {
+    static constexpr const char* what = "shape";
+    static constexpr std::array<std::pair<std::string_view, MeshShape>, 6> names{{
+        {"box", MeshShape::Box}, {"sphere", MeshShape::Sphere}, {"cylinder", MeshShape::Cylinder},
+        {"capsule", MeshShape::Capsule}, {"cone", MeshShape::Cone}, {"plane", MeshShape::Plane}}};
 };
+template <> struct FieldTraits<MeshShape> : ChoiceField<MeshShape> {};
+
+template <>
+struct Choices<MeshRole> {
+    static constexpr const char* what = "role";
+    static constexpr std::array<std::pair<std::string_view, MeshRole>, 4> names{{
+        {"scenery", MeshRole::Scenery}, {"prop", MeshRole::Prop}, {"character", MeshRole::Character},
+        {"piece", MeshRole::Piece}}};
+};
+template <> struct FieldTraits<MeshRole> : ChoiceField<MeshRole> {};
 
 class Mesh : public Component {
 public:
@@ -52,6 +63,10 @@ public:
     Vec3 size{1, 1, 1};
     Vec3 center{0, 0, 0};
     bool castsShadow = true;
+    // What the shape is to the scene (see MeshRole): whether it is outlined,
+    // takes shadows or casts a piece's blob. A mesh naming a registered
+    // model is what the model was registered as.
+    MeshRole role = MeshRole::Scenery;
 };
 
 void registerRenderParts(ComponentRegistry& registry);

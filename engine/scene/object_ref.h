@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/object_handle.h"
+#include "engine/scene/object_host.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace engine {
 class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(World* world, ObjectHandle handle) : world_(world), handle_(handle) {}
+    ObjectRef(const ObjectHost* host, ObjectHandle handle) : host_(host), handle_(handle) {}
 
     SceneObject* get() const;
     explicit operator bool() const;
@@ -28,7 +29,7 @@ public:
     friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.handle_ == b.handle_; }
 
 private:
-    World* world_ = nullptr;
+    const ObjectHost* host_ = nullptr;
     ObjectHandle handle_;
 };
 

@@ -4,23 +4,24 @@
 #include <cassert>
 #include <sstream>
 
+#include "engine/device/debug_log.h"
+#include "engine/scene/object_host.h"
 #include "engine/scene/object_ref.h"
-#include "engine/world/world.h"
 
 namespace engine {
 
 World& Component::world() const { return object_->world(); }
 
-SceneObject::SceneObject(World& world, ObjectHandle handle, std::string name)
-    : world_(&world), handle_(handle), name_(std::move(name)) {}
+SceneObject::SceneObject(World& world, ObjectHost& host, ObjectHandle handle, std::string name)
+    : world_(&world), host_(&host), handle_(handle), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
-ObjectRef SceneObject::ref() const { return ObjectRef(world_, handle_); }
+ObjectRef SceneObject::ref() const { return ObjectRef(host_, handle_); }
 
 ObjectRef::operator bool() const { return get() != nullptr; }
 
-SceneObject* ObjectRef::get() const { return world_ ? world_->get(handle_) : nullptr; }
+SceneObject* ObjectRef::get() const { return host_ ? host_->get(handle_) : nullptr; }
 
 void SceneObject::setShown(bool shown) {
     shownSelf_ = shown;
@@ -31,7 +32,7 @@ void SceneObject::refreshShownInTree() {
     const bool nowShown = shownSelf_ && (!parent_ || parent_->shownInTree_);
     if (nowShown == shownInTree_) return;
     shownInTree_ = nowShown;
-    world_->shownChanged(*this, nowShown);
+    host_->shownChanged(*this, nowShown);
     const std::vector<SceneObject*> children = children_;
     for (SceneObject* child : children) child->refreshShownInTree();
 }
@@ -41,7 +42,7 @@ void SceneObject::refreshShownInTree() {
 void SceneObject::markMoved() {
     if (moved_) return;
     moved_ = true;
-    world_->objectMoved(*this);
+    host_->objectMoved(*this);
     for (SceneObject* child : children_) child->markMoved();
 }
 
@@ -57,7 +58,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
         // The object under itself would close a loop that every walk of the
         // tree (poses, showing, destroying) runs round for ever.
         assert(false && "setParent: the new parent is the object itself or lies below it");
-        world_->log().write("setParent refused: \"" + parent->name() + "\" is \"" + name_ + "\" or lies below it");
+        host_->log().write("setParent refused: \"" + parent->name() + "\" is \"" + name_ + "\" or lies below it");
         return;
     }
     const Vec3 position = transform_.position();
@@ -91,7 +92,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
     added.object_ = this;
     added.place_ = static_cast<std::uint32_t>(components_.size());
     components_.push_back(std::move(component));
-    world_->componentAttached(added);
+    host_->componentAttached(added);
     return added;
 }
 

@@ -14,11 +14,13 @@
 
 namespace engine {
 
+class ObjectHost;
 class ObjectRef;
 
 class SceneObject {
 public:
-    SceneObject(World& world, ObjectHandle handle, std::string name);
+    // `host` is the world seen as what objects report to.
+    SceneObject(World& world, ObjectHost& host, ObjectHandle handle, std::string name);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
@@ -95,6 +97,7 @@ private:
     void markMoved();
 
     World* world_;
+    ObjectHost* host_;
     ObjectHandle handle_;
     std::string name_;
     std::string tag_ = "Untagged";

@@ -30,7 +30,7 @@ struct Placer::Scope : ReferenceResolver {
             first = 1;
         }
         for (std::size_t i = first; found && i < names.size(); ++i) found = found->findChild(names[i]);
-        if (!found) throw ContentError(file, place, "dangling reference \"" + path.path + "\"");
+        if (!found) throw ContentError(ContentErrorKind::DanglingReference, file, place, "dangling reference \"" + path.path + "\"");
         return found->ref();
     }
 };

@@ -60,7 +60,8 @@ World::~World() {
 SceneObject& World::newObject(std::string name, SceneObject* parent, bool live) {
     const std::uint32_t index = slots_.acquire();
     std::unique_ptr<SceneObject>& held = slots_[index];
-    held = std::make_unique<SceneObject>(*this, slots_.handleOf<ObjectHandle>(index), std::move(name));
+    held = std::make_unique<SceneObject>(*this, static_cast<ObjectHost&>(*this),
+                                         slots_.handleOf<ObjectHandle>(index), std::move(name));
     SceneObject& object = *held;
     object.live_ = live;
     objects_.push_back(&object);
@@ -365,9 +366,6 @@ void World::loadScene(std::string_view name) {
     for (SceneObject* object : objects_)
         if (!object->parent() && !object->isKeptAlive()) markDestroyed(*object);
     flushDestroyed();
-    // The sky, light and fog belong to the scene that set them: the next one
-    // starts from the defaults and sets its own.
-    renderSettings_ = RenderSettings{};
     sceneName_ = std::string(name);
     Placer placer(*this, file);
     placer.placeScene();

@@ -20,7 +20,7 @@
 #include "engine/core/listeners.h"
 #include "engine/device/debug_log.h"
 #include "engine/device/device.h"
-#include "engine/render/render.h"
+#include "engine/scene/object_host.h"
 #include "engine/scene/object_ref.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/engine_system.h"
@@ -37,6 +37,7 @@ class ParticleSystem;
 class PhysicsSystem;
 class RoutineRunner;
 class SaveStore;
+class SceneLooks;
 
 // The engine systems that components call on, each set by its module's
 // install function when the game world is made. A slot is empty when its
@@ -49,6 +50,7 @@ struct CoreSystems {
     AnimationSystem* animation = nullptr;
     RoutineRunner* routines = nullptr;
     ParticleSystem* particles = nullptr;
+    SceneLooks* looks = nullptr;  // render settings and the model registry
 };
 
 // A wiring mistake, not bad data: reports which system is missing and aborts.
@@ -68,7 +70,9 @@ struct WorldSetup {
     std::uint32_t randomSeed = 1;
 };
 
-class World {
+// Objects report to the world through ObjectHost, which only the world
+// hands them.
+class World final : private ObjectHost {
 public:
     explicit World(WorldSetup setup);
     World(const World&) = delete;
@@ -78,7 +82,7 @@ public:
     // --- objects ---
     // A new, empty, shown object; components added to it are created at once.
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
-    SceneObject* get(ObjectHandle handle) const;
+    SceneObject* get(ObjectHandle handle) const override;
     // Among shown objects only; an object being destroyed is not found.
     SceneObject* find(std::string_view name) const;
     SceneObject* findWithTag(std::string_view tag) const;
@@ -138,13 +142,8 @@ public:
     // --- what the world hands to components ---
     Time& time() { return time_; }
     SaveStore& store() { return *store_; }
-    DebugLog& log() { return log_; }
+    DebugLog& log() override { return log_; }
     Device& device() { return device_; }
-    RenderSettings& renderSettings() { return renderSettings_; }
-    // The procedural models meshes name: the game fills it as it makes the
-    // world, renderers read it.
-    ModelRegistry& models() { return models_; }
-    const ModelRegistry& models() const { return models_; }
     ContentLibrary& content() { return content_; }
     const ComponentRegistry& registry() const { return *registry_; }
 
@@ -191,10 +190,10 @@ private:
     friend class Placer;
 
     SceneObject& newObject(std::string name, SceneObject* parent, bool live);
-    void componentAttached(Component& component);
+    void componentAttached(Component& component) override;
     void createComponent(Component& component);
     void bringToLife(SceneObject& root);
-    void shownChanged(SceneObject& object, bool nowShown);
+    void shownChanged(SceneObject& object, bool nowShown) override;
     void queueStart(Component& component);
     void mergeNewComponents();
     std::array<std::vector<Component*>*, 4> stepLists();
@@ -203,7 +202,7 @@ private:
     bool steps(const Component& component) const;
     void physicsStep();
     void frameSteps();
-    void objectMoved(SceneObject& object) { moved_.push_back(object.handle()); }
+    void objectMoved(SceneObject& object) override { moved_.push_back(object.handle()); }
     void markDestroyed(SceneObject& object);
     void flushDestroyed();
     void deleteObject(SceneObject& object);
@@ -215,8 +214,6 @@ private:
     DebugLog log_;
     std::unique_ptr<SaveStore> store_;  // committed at the end of every tick
     Device device_;
-    RenderSettings renderSettings_;
-    ModelRegistry models_;
     Time time_;
     SceneFader fader_;
     std::string sceneName_;

@@ -5,6 +5,7 @@
 
 #include "engine/content/content_error.h"
 #include "engine/render/render.h"
+#include "engine/render/scene_looks.h"
 #include "engine/ui/ui_model.h"
 #include "engine/world/world.h"
 #include "game/looks/register_looks.h"
@@ -30,10 +31,10 @@ void StagePiecePicture::onCreate() {
         world().log().write("StagePiecePicture: no UiModel on \"" + object().name() + "\"");
         return;
     }
-    if (!world().models().find(name)) {
+    if (!engine::sceneLooks(world()).models().find(name)) {
         auto gathered = std::make_shared<engine::BuiltModel>();
         if (!gatherPieces(*gathered)) return;
-        world().models().add(name, [gathered](const engine::ModelInput& input, engine::BuiltModel& out) {
+        engine::sceneLooks(world()).models().add(name, [gathered](const engine::ModelInput& input, engine::BuiltModel& out) {
             placeParts(*gathered, input, out);
         });
     }

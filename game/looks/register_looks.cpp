@@ -10,11 +10,11 @@ void registerLooks(engine::ModelRegistry& registry) {
     registerFireModel(registry);
     registerTowerModel(registry);
     // Outlined and rim-lit so they read against the stage; fire glows by itself.
-    registry.setRole(kWolfModel, engine::ModelRole::Character);
-    registry.setRole(kDressedWolfModel, engine::ModelRole::Character);
-    registry.setRole(kPreyModel, engine::ModelRole::Character);
-    registry.setRole(kCoinModel, engine::ModelRole::Prop);
-    registry.setRole(kTowerModel, engine::ModelRole::Prop);
+    registry.setRole(kWolfModel, engine::MeshRole::Character);
+    registry.setRole(kDressedWolfModel, engine::MeshRole::Character);
+    registry.setRole(kPreyModel, engine::MeshRole::Character);
+    registry.setRole(kCoinModel, engine::MeshRole::Prop);
+    registry.setRole(kTowerModel, engine::MeshRole::Prop);
 }
 
 }  // namespace game

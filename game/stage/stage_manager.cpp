@@ -1,5 +1,6 @@
 #include "game/stage/stage_manager.h"
 
+#include "engine/render/scene_looks.h"
 #include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
@@ -57,7 +58,7 @@ void StageManager::placeStage() {
 
 void StageManager::setSkyAndFog() {
     const StageSky sky = skyForStage(now);
-    engine::RenderSettings& render = world().renderSettings();
+    engine::RenderSettings& render = engine::sceneLooks(world()).settings();
     render.skybox = sky.band == 1 ? sky1 : sky.band == 2 ? sky2 : sky3;
     render.palette = sky.palette;
     render.fog = true;

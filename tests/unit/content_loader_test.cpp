@@ -93,11 +93,13 @@ TEST(ContentLoader, BoundCallsInvokeTheNamedOperationWithItsArgument) {
     EXPECT_EQ(w.find("Target")->getComponent<Linker>()->pokes, 11);
 }
 
+using Kind = engine::ContentErrorKind;
+
 struct BrokenCase {
     const char* what;
     const char* scene;
-    const char* place;    // the JSON path the message must name
-    const char* problem;  // words the message must hold
+    const char* place;  // the JSON path the error must name
+    engine::ContentErrorKind kind;
 };
 
 class BrokenContent : public testing::TestWithParam<BrokenCase> {};
@@ -120,7 +122,7 @@ TEST_P(BrokenContent, StopsWithOneMessageNamingFileAndPlace) {
         EXPECT_TRUE(message.find("scenes/Broken.json") != std::string::npos ||
                     message.find("templates/Inner.json") != std::string::npos) << message;
         EXPECT_EQ(e.place(), c.place) << message;
-        EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+        EXPECT_EQ(e.kind(), c.kind) << message;
     }
 }
 
@@ -128,47 +130,47 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, BrokenContent,
     testing::Values(
         BrokenCase{"unknown class", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})",
-                   "/objects/0/components/0/class", "unknown component class \"Nope\""},
+                   "/objects/0/components/0/class", Kind::UnknownClass},
         BrokenCase{"unknown field", R"({"objects": [{"name": "A", "components": [{"class": "Kinds", "x": 1}]}]})",
-                   "/objects/0/components/0/x", "unknown field \"x\" of class \"Kinds\""},
+                   "/objects/0/components/0/x", Kind::UnknownKey},
         BrokenCase{"wrong type", R"({"objects": [{"name": "A", "components": [{"class": "Kinds", "i": "7"}]}]})",
-                   "/objects/0/components/0/i", "needs an integer, got a text"},
+                   "/objects/0/components/0/i", Kind::WrongType},
         BrokenCase{"fraction for an integer", R"({"objects": [{"name": "A", "components": [{"class": "Kinds", "i": 1.5}]}]})",
-                   "/objects/0/components/0/i", "needs an integer"},
+                   "/objects/0/components/0/i", Kind::WrongType},
         BrokenCase{"wrong list element", R"({"objects": [{"name": "A", "components": [{"class": "Kinds", "ints": [1, true]}]}]})",
-                   "/objects/0/components/0/ints/1", "needs an integer"},
+                   "/objects/0/components/0/ints/1", Kind::WrongType},
         BrokenCase{"short vector", R"({"objects": [{"name": "A", "components": [{"class": "Kinds", "v3": [1, 2]}]}]})",
-                   "/objects/0/components/0/v3", "3D vector"},
+                   "/objects/0/components/0/v3", Kind::WrongType},
         BrokenCase{"dangling reference",
                    R"({"objects": [{"name": "A", "components": [{"class": "Linker", "target": {"ref": "B/C"}}]}]})",
-                   "/objects/0/components/0/target", "dangling reference \"B/C\""},
+                   "/objects/0/components/0/target", Kind::DanglingReference},
         BrokenCase{"missing template", R"({"objects": [{"template": "Gone"}]})", "/objects/0/template",
-                   "missing template \"Gone\""},
+                   Kind::MissingTemplate},
         BrokenCase{"unknown operation",
                    R"({"objects": [{"name": "A", "components": [{"class": "Linker", "calls": [{"object": "A", "class": "Linker", "operation": "Nope"}]}]}]})",
-                   "/objects/0/components/0/calls/0/operation", "unknown operation \"Nope\" of class \"Linker\""},
+                   "/objects/0/components/0/calls/0/operation", Kind::UnknownOperation},
         BrokenCase{"missing argument",
                    R"({"objects": [{"name": "A", "components": [{"class": "Linker", "calls": [{"object": "A", "class": "Linker", "operation": "PokeBy"}]}]}]})",
-                   "/objects/0/components/0/calls/0", "needs an integer \"arg\""},
+                   "/objects/0/components/0/calls/0", Kind::MissingKey},
         BrokenCase{"unknown object key", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})", "/objects/0/postion",
-                   "unknown key \"postion\""},
+                   Kind::UnknownKey},
         BrokenCase{"components on a placed template",
                    R"({"objects": [{"template": "Good", "components": []}]})", "/objects/0/components",
-                   "unknown key \"components\""},
-        BrokenCase{"not JSON", R"({"objects": [)", "", "not valid JSON"},
+                   Kind::UnknownKey},
+        BrokenCase{"not JSON", R"({"objects": [)", "", Kind::NotJson},
         BrokenCase{"number beyond a double", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})",
-                   "/objects/0/position/0", "the number 1e999 is beyond the range of a double"},
+                   "/objects/0/position/0", Kind::BadNumber},
         BrokenCase{"number beyond a float", R"({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})",
-                   "/objects/0/position/0", "beyond the range of a float"},
+                   "/objects/0/position/0", Kind::BadNumber},
         BrokenCase{"field number beyond a float",
                    R"({"objects": [{"name": "A", "components": [{"class": "Kinds", "floats": [1, -4e38]}]}]})",
-                   "/objects/0/components/0/floats/1", "beyond the range of a float"},
+                   "/objects/0/components/0/floats/1", Kind::BadNumber},
         BrokenCase{"integer beyond 64 bits signed",
                    R"({"objects": [{"name": "A", "components": [{"class": "Kinds", "i": 18446744073709551615}]}]})",
-                   "/objects/0/components/0/i", "does not fit in 32 bits"},
+                   "/objects/0/components/0/i", Kind::BadNumber},
         BrokenCase{"template placing itself through another",
                    R"({"objects": [{"template": "Good"}, {"template": "Outer"}]})",
-                   "/object/children/0/template", "template \"Outer\" places itself"}),
+                   "/object/children/0/template", Kind::PlacesItself}),
     [](const testing::TestParamInfo<BrokenCase>& param) {
         std::string name = param.param.what;
         for (char& ch : name) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -236,21 +238,21 @@ std::string nestedPlace(int depth) {
 TEST(ContentLoader, ObjectsNestUpToTheBoundAndNoDeeper) {
     struct Case {
         int depth;
-        const char* place;    // "" when it loads; "object" for the object at `depth`
-        const char* problem;
+        bool loads;
+        const char* place;  // "object" for the object at `depth`, "" for somewhere deep inside it
     };
     const Case cases[] = {
-        {engine::kMaxObjectDepth, "", ""},
-        {engine::kMaxObjectDepth + 1, "object", "objects nest deeper than 256 levels"},
+        {engine::kMaxObjectDepth, true, ""},
+        {engine::kMaxObjectDepth + 1, false, "object"},
         // Far deeper than the stack would take: stopped by the nesting bound of the text.
-        {20000, "", "lists and objects nest deeper than 1024 levels"},
+        {20000, false, ""},
     };
     for (const Case& c : cases) {
         TempDir content;
         writeFile(content.path() / "scenes/Deep.json", R"({"objects": [)" + nestedObjects(c.depth) + "]}");
         TempDir data;
         engine::World w({content.path(), data.path(), &kindsRegistry(), 1});
-        if (!*c.problem) {
+        if (c.loads) {
             w.loadScene("Deep");
             const engine::SceneObject* deepest = w.find("L" + std::to_string(c.depth));
             ASSERT_NE(deepest, nullptr) << c.depth;
@@ -263,7 +265,7 @@ TEST(ContentLoader, ObjectsNestUpToTheBoundAndNoDeeper) {
             w.loadScene("Deep");
             ADD_FAILURE() << c.depth << " levels loaded";
         } catch (const engine::ContentError& e) {
-            EXPECT_NE(e.problem().find(c.problem), std::string::npos) << e.problem();
+            EXPECT_EQ(e.kind(), Kind::TooDeep) << e.what();
             if (std::string(c.place) == "object") EXPECT_EQ(e.place(), nestedPlace(c.depth));
             else EXPECT_EQ(e.place().rfind("/objects/0/children/0/children/0", 0), 0u) << e.place().substr(0, 80);
         }
@@ -285,8 +287,7 @@ TEST(ContentLoader, PlacedTemplatesCountTowardsTheDepthBound) {
         FAIL() << "300 levels loaded";
     } catch (const engine::ContentError& e) {
         EXPECT_EQ(e.place(), nestedPlace(100) + "/children/0/template");
-        EXPECT_NE(e.problem().find("template \"Tall\" placed here nests objects deeper than 256"), std::string::npos)
-            << e.problem();
+        EXPECT_EQ(e.kind(), Kind::TooDeep) << e.what();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/animation/internal/controller_library.h"
 #include "engine/content/object_def.h"
 #include "engine/render/render.h"
+#include "engine/render/scene_looks.h"
 #include "game/looks/decorations.h"
 #include "game/looks/register_looks.h"
 #include "game/looks/wolf_coats.h"
@@ -56,9 +57,9 @@ TEST(Looks, EveryModelContentNamesIsRegistered) {
     engine::World& world = app.start("Home");
     const std::set<std::string> named = modelsNamedByContent(world);
     EXPECT_TRUE(named.count(std::string(game::kWolfModel)));
-    for (const std::string& model : named) EXPECT_NE(world.models().find(model), nullptr) << model;
+    for (const std::string& model : named) EXPECT_NE(engine::sceneLooks(world).models().find(model), nullptr) << model;
     for (std::string_view model : {game::kWolfModel, game::kCoinModel, game::kFireModel, game::kTowerModel})
-        EXPECT_NE(world.models().find(model), nullptr) << model;
+        EXPECT_NE(engine::sceneLooks(world).models().find(model), nullptr) << model;
 }
 
 engine::BuiltModel build(const engine::ModelDefinition& model, const engine::ModelInput& input) {
@@ -74,7 +75,7 @@ bool samePose(const engine::ModelPose& a, const engine::ModelPose& b) { return a
 TEST(Looks, EveryClipOfTheWolfsAnimatorHasItsOwnPose) {
     testing_support::GameWorldFixture app;
     engine::World& world = app.start("Home");
-    const engine::ModelDefinition* wolf = world.models().find(game::kWolfModel);
+    const engine::ModelDefinition* wolf = engine::sceneLooks(world).models().find(game::kWolfModel);
     ASSERT_NE(wolf, nullptr);
     engine::ControllerLibrary controllers(PAWDO_CONTENT_DIR);
     const engine::Controller& controller = controllers.get("Wolf");
@@ -97,7 +98,7 @@ TEST(Looks, EveryClipOfTheWolfsAnimatorHasItsOwnPose) {
 TEST(Looks, EachWolfWearsItsOwnCoatAndAnUnknownLookWearsTheFirst) {
     testing_support::GameWorldFixture app;
     engine::World& world = app.start("Home");
-    const engine::ModelDefinition& wolf = *world.models().find(game::kWolfModel);
+    const engine::ModelDefinition& wolf = *engine::sceneLooks(world).models().find(game::kWolfModel);
     const struct {
         std::int32_t look;
         int coat;
@@ -124,7 +125,7 @@ TEST(Looks, EachWolfWearsItsOwnCoatAndAnUnknownLookWearsTheFirst) {
 TEST(Looks, PreyWearTheirOwnCoatsAndHaveACaughtPose) {
     testing_support::GameWorldFixture app;
     engine::World& world = app.start("Home");
-    const engine::ModelDefinition* prey = world.models().find(game::kPreyModel);
+    const engine::ModelDefinition* prey = engine::sceneLooks(world).models().find(game::kPreyModel);
     ASSERT_NE(prey, nullptr);
     std::set<std::tuple<float, float, float>> wolfFurs;
     for (int coat = 0; coat < game::wolfCoatCount(); ++coat) {
@@ -165,7 +166,7 @@ TEST(Looks, EveryWolfStandsOnAllFourPaws) {
 TEST(Looks, TheWolfSitsDownForAFailedStage) {
     testing_support::GameWorldFixture app;
     engine::World& world = app.start("Home");
-    const engine::ModelDefinition& wolf = *world.models().find(game::kWolfModel);
+    const engine::ModelDefinition& wolf = *engine::sceneLooks(world).models().find(game::kWolfModel);
     const std::string sit(game::kWolfSitClip);
     EXPECT_FALSE(samePose(wolf.poseFor(sit, 0.5f), wolf.poseFor("", 0.5f)));
     const game::WolfPose seated = game::unpackWolfPose(wolf.poseFor(sit, 0.5f));
@@ -186,8 +187,8 @@ engine::Vec3 middleOf(const engine::BuiltModel& built) { return engine::transfor
 TEST(Looks, WolvesFourToEightWearTheirDecorationsOnTheDressedWolf) {
     testing_support::GameWorldFixture app;
     engine::World& world = app.start("Home");
-    const engine::ModelDefinition& bare = *world.models().find(game::kWolfModel);
-    const engine::ModelDefinition& dressed = *world.models().find(game::kDressedWolfModel);
+    const engine::ModelDefinition& bare = *engine::sceneLooks(world).models().find(game::kWolfModel);
+    const engine::ModelDefinition& dressed = *engine::sceneLooks(world).models().find(game::kDressedWolfModel);
     for (std::int32_t look = 0; look < game::wolfDesignCount(); ++look) {
         engine::ModelInput input;
         input.look = look;
@@ -196,7 +197,7 @@ TEST(Looks, WolvesFourToEightWearTheirDecorationsOnTheDressedWolf) {
     }
     for (std::string_view name : {game::decorations::Armour, game::decorations::Rock, game::decorations::Ring,
                                   game::decorations::WhiteBall, game::decorations::MagicCircle, game::decorations::Fireball}) {
-        const engine::ModelDefinition* model = world.models().find(name);
+        const engine::ModelDefinition* model = engine::sceneLooks(world).models().find(name);
         ASSERT_NE(model, nullptr) << name;
         EXPECT_TRUE(model->isPosed()) << name << " follows the wolf's animator";
         const engine::BuiltModel built = build(*model, {});
@@ -213,7 +214,7 @@ TEST(Looks, DecorationsFollowTheWolfsLegAndOrbitInTime) {
     testing_support::GameWorldFixture app;
     engine::World& world = app.start("Home");
     auto at = [&](std::string_view name, std::string_view clip, float t, double seconds, std::int32_t look = 0) {
-        const engine::ModelDefinition& model = *world.models().find(name);
+        const engine::ModelDefinition& model = *engine::sceneLooks(world).models().find(name);
         engine::ModelInput input;
         input.look = look;
         input.seconds = seconds;
@@ -232,7 +233,7 @@ TEST(Looks, DecorationsFollowTheWolfsLegAndOrbitInTime) {
     auto bead = [&](double seconds) {
         engine::ModelInput input;
         input.seconds = seconds;
-        return engine::transformPoint(build(*world.models().find(game::decorations::Ring), input).parts.at(1).partToWorld, {0, 0, 0});
+        return engine::transformPoint(build(*engine::sceneLooks(world).models().find(game::decorations::Ring), input).parts.at(1).partToWorld, {0, 0, 0});
     };
     EXPECT_GT(glm::distance(bead(0), bead(0.5)), 0.1f);
     EXPECT_GT(glm::distance(at(game::decorations::Ring, "", 0.5f, 0), at(game::decorations::Ring, "", 0.5f, 0, 1)), 0.05f);
@@ -262,7 +263,7 @@ TEST(Looks, ModelsStandOrFloatWhereTheirMeshsBoxSays) {
     input.placement.size = {0.7f, 0.7f, 0.7f};
     const engine::Vec3 centre(10, 2.8f, -4);
     for (const auto& c : cases) {
-        const engine::BuiltModel built = build(*world.models().find(c.model), input);
+        const engine::BuiltModel built = build(*engine::sceneLooks(world).models().find(c.model), input);
         EXPECT_FALSE(built.parts.empty()) << c.model;
         const engine::Vec3 anchor = engine::transformPoint(built.bounds, c.anchor);
         EXPECT_NEAR(glm::distance(anchor, centre), 0.0f, 1e-4f) << c.model;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/render.h"
+#include "engine/render/scene_looks.h"
 #include "engine/ui/ui_model.h"
 #include "game/home/stage_piece_picture.h"
 #include "tests/support/game_world_fixture.h"
@@ -25,7 +26,7 @@ std::vector<engine::Colour> meshColours(const engine::SceneObject& object) {
 engine::BuiltModel pictureModel(engine::World& world, const std::string& picture) {
     engine::BuiltModel built;
     const engine::UiModel* view = world.findIncludingHidden(picture)->getComponent<engine::UiModel>();
-    const engine::ModelDefinition* model = world.models().find(view->model);
+    const engine::ModelDefinition* model = engine::sceneLooks(world).models().find(view->model);
     if (model) model->build(engine::ModelInput{}, built);
     return built;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/scene_looks.h"
 #include "engine/scene/scene_object.h"
 #include "game/audio/source_roles.h"
 #include "game/stage/stage_manager.h"
@@ -37,9 +38,9 @@ TEST(StageScreenManager, AFreshStoreLoadsStageZeroAtTheOriginUnderTheForestSky) 
     EXPECT_NE(world.find("Floor0"), nullptr);
     EXPECT_EQ(loader.Stage->transform().position(), engine::Vec3(0, 0, 0));
     EXPECT_EQ(loader.Stage->transform().rotation(), engine::kIdentityRotation);
-    EXPECT_EQ(world.renderSettings().skybox, "sky1");
-    EXPECT_TRUE(world.renderSettings().fog);
-    EXPECT_EQ(world.renderSettings().fogColour, kForestFog);
+    EXPECT_EQ(engine::sceneLooks(world).settings().skybox, "sky1");
+    EXPECT_TRUE(engine::sceneLooks(world).settings().fog);
+    EXPECT_EQ(engine::sceneLooks(world).settings().fogColour, kForestFog);
     EXPECT_EQ(world.log().lines(), (std::vector<std::string>{"RNOE", "0"}));
 }
 
@@ -54,8 +55,8 @@ TEST(StageScreenManager, TheSkyAndFogFollowTheBandsOfStageNumbers) {
         ASSERT_TRUE(manager(world).Stage) << stage;
         EXPECT_EQ(manager(world).Stage->name(), stage);
         EXPECT_NE(world.find("Floor" + std::to_string(c.stage)), nullptr) << stage;
-        EXPECT_EQ(world.renderSettings().skybox, c.sky) << stage;
-        EXPECT_EQ(world.renderSettings().fogColour, c.fog) << stage;
+        EXPECT_EQ(engine::sceneLooks(world).settings().skybox, c.sky) << stage;
+        EXPECT_EQ(engine::sceneLooks(world).settings().fogColour, c.fog) << stage;
         EXPECT_EQ(world.log().lines(), (std::vector<std::string>{"RNOE", std::to_string(c.stage)}));
     }
 }
@@ -66,7 +67,7 @@ TEST(StageScreenManager, EachAreaHandsTheRendererItsOwnPalette) {
     auto paletteOf = [](int stage) {
         StageScreenWorld app;
         app.writeKey("Now", stage);
-        return app.start().renderSettings().palette;
+        return engine::sceneLooks(app.start()).settings().palette;
     };
     const engine::ScenePalette menus;
     const engine::ScenePalette forest = paletteOf(0), mountain = paletteOf(10), hill = paletteOf(20);
@@ -86,13 +87,13 @@ TEST(StageScreenManager, TheNextSceneStartsFromTheDefaultSkyLightAndFog) {
     StageScreenWorld app;
     app.writeKey("Now", 20);
     engine::World& world = app.start();
-    ASSERT_TRUE(world.renderSettings().fog);
+    ASSERT_TRUE(engine::sceneLooks(world).settings().fog);
     app.comeFromHome();
     const engine::ScenePalette menus;
-    EXPECT_FALSE(world.renderSettings().fog);
-    EXPECT_EQ(world.renderSettings().skybox, "");
-    EXPECT_EQ(world.renderSettings().palette.horizon, menus.horizon);
-    EXPECT_EQ(world.renderSettings().palette.keyColour, menus.keyColour);
+    EXPECT_FALSE(engine::sceneLooks(world).settings().fog);
+    EXPECT_EQ(engine::sceneLooks(world).settings().skybox, "");
+    EXPECT_EQ(engine::sceneLooks(world).settings().palette.horizon, menus.horizon);
+    EXPECT_EQ(engine::sceneLooks(world).settings().palette.keyColour, menus.keyColour);
 }
 
 TEST(StageScreenManager, AMissionReplayPlaysTheMissionNumberAndLogsNothing) {
@@ -105,7 +106,7 @@ TEST(StageScreenManager, AMissionReplayPlaysTheMissionNumberAndLogsNothing) {
     EXPECT_EQ(manager(world).now, 10);
     EXPECT_EQ(manager(world).Stage->name(), "S10");
     EXPECT_EQ(world.find("Floor20"), nullptr);
-    EXPECT_EQ(world.renderSettings().skybox, "sky2");
+    EXPECT_EQ(engine::sceneLooks(world).settings().skybox, "sky2");
     EXPECT_FALSE(world.log().contains("RNOE"));
     EXPECT_TRUE(world.log().lines().empty());
 }
@@ -153,7 +154,7 @@ TEST(StageScreenManager, AStageWithoutATemplateWrapsRoundTheTemplatesThatExist) 
         ASSERT_TRUE(manager(world).Stage) << wanted;
         EXPECT_EQ(manager(world).Stage->name(), c.placed) << wanted;
         EXPECT_EQ(manager(world).now, c.stage) << "the stage number itself is kept";
-        EXPECT_EQ(world.renderSettings().skybox, c.sky) << wanted;
+        EXPECT_EQ(engine::sceneLooks(world).settings().skybox, c.sky) << wanted;
         const std::string line = "StageManager: no stage template \"" + wanted + "\"; placed \"" + c.placed + "\" instead";
         EXPECT_EQ(world.log().count(line), 1u) << wanted;
         EXPECT_EQ(world.log().lines().size(), 3u) << "RNOE, the number and that one line";
@@ -166,7 +167,7 @@ TEST(StageScreenManager, WithNoStageTemplateAtAllNothingIsPlacedAndOneLineSaysSo
     engine::World& world = app.start();
     EXPECT_FALSE(manager(world).Stage);
     EXPECT_TRUE(world.log().contains("StageManager: no stage template \"S20\" and no \"S0\" to fall back on; no stage placed"));
-    EXPECT_EQ(world.renderSettings().skybox, "sky3");
+    EXPECT_EQ(engine::sceneLooks(world).settings().skybox, "sky3");
     EXPECT_EQ(world.time().timeScale, 1.0f);
     app.frames(3);  // and the scene goes on running
     EXPECT_EQ(world.sceneName(), "StageScreen");

@@ -1,10 +1,12 @@
-// UI parts as content places them: a shape or alignment is one of its
-// named choices, and a name that is not one stops loading with the place.
+// UI parts and meshes as content places them: a shape, an alignment or a
+// mesh's role is one of its named choices, and a name that is not one
+// stops loading with the place.
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "engine/content/content_error.h"
+#include "engine/render/render.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "tests/support/test_components.h"
@@ -24,7 +26,8 @@ TEST(UiContent, NamedChoicesReachTheParts) {
     writeScene(content, R"({"objects": [{"name": "Canvas", "components": [{"class": "UiCanvas"}], "children": [
         {"name": "Ring", "components": [{"class": "UiImage", "shape": "ring", "colour": [0.9, 0.9, 0.9, 1]}]},
         {"name": "Label", "components": [{"class": "UiText", "text": "すべての塔を\n壊そう", "font": "Arial.ttf",
-          "fontSize": 140, "align": "right", "verticalAlign": "top"}]}]}]})");
+          "fontSize": 140, "align": "right", "verticalAlign": "top"}]}]},
+        {"name": "Block", "components": [{"class": "Mesh", "shape": "cone", "role": "piece"}]}]})");
     TestWorld world(content.path());
     world->loadScene("Ui");
     EXPECT_EQ(world->find("Ring")->getComponent<engine::UiImage>()->shape, engine::UiShape::Ring);
@@ -34,21 +37,28 @@ TEST(UiContent, NamedChoicesReachTheParts) {
     EXPECT_EQ(label.fontSize, 140);
     EXPECT_EQ(label.align, engine::TextAlign::Right);
     EXPECT_EQ(label.verticalAlign, engine::TextVerticalAlign::Top);
+    const auto& block = *world->find("Block")->getComponent<engine::Mesh>();
+    EXPECT_EQ(block.shape, engine::MeshShape::Cone);
+    EXPECT_EQ(block.role, engine::MeshRole::Piece);
 }
 
 TEST(UiContent, AnUnknownChoiceStopsLoadingWithItsPlace) {
     struct Case {
         const char* component;
         const char* place;
-        const char* problem;
+        engine::ContentErrorKind kind;
     };
     const Case cases[] = {
         {R"({"class": "UiImage", "shape": "rign"})", "/objects/0/components/0/shape",
-         "unknown shape \"rign\" (one of rect, panel, ring, circle)"},
+         engine::ContentErrorKind::BadValue},
         {R"({"class": "UiText", "align": "center"})", "/objects/0/components/0/align",
-         "unknown alignment \"center\" (one of left, centre, right)"},
+         engine::ContentErrorKind::BadValue},
         {R"({"class": "UiText", "verticalAlign": 2})", "/objects/0/components/0/verticalAlign",
-         "needs a text, got an integer"},
+         engine::ContentErrorKind::WrongType},
+        {R"({"class": "Mesh", "shape": "cube"})", "/objects/0/components/0/shape",
+         engine::ContentErrorKind::BadValue},
+        {R"({"class": "Mesh", "role": "crate"})", "/objects/0/components/0/role",
+         engine::ContentErrorKind::BadValue},
     };
     for (const Case& c : cases) {
         TempDir content;
@@ -59,7 +69,7 @@ TEST(UiContent, AnUnknownChoiceStopsLoadingWithItsPlace) {
             ADD_FAILURE() << c.component << ": loaded without an error";
         } catch (const engine::ContentError& e) {
             EXPECT_EQ(e.place(), c.place) << e.what();
-            EXPECT_EQ(e.problem(), c.problem) << e.what();
+            EXPECT_EQ(e.kind(), c.kind) << e.what();
         }
     }
 }

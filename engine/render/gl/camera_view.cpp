@@ -5,14 +5,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/camera/camera.h"
-#include "engine/world/world.h"
+#include "engine/render/frame_source.h"
 
 namespace engine {
 
 namespace {
 
-Camera* findCamera(World& world) {
-    for (SceneObject* object : world.objects()) {
+Camera* findCamera(const FrameSource& source) {
+    for (SceneObject* object : source.objects) {
         if (!object->isShown() || object->isDestroyed()) continue;
         if (Camera* camera = object->getComponent<Camera>(); camera && camera->isEnabled()) return camera;
     }
@@ -21,10 +21,10 @@ Camera* findCamera(World& world) {
 
 }  // namespace
 
-CameraView cameraViewFor(World& world, Vec2 viewportPixels) {
+CameraView cameraViewFor(const FrameSource& source, Vec2 viewportPixels) {
     CameraView v;
     v.viewport = glm::max(viewportPixels, Vec2(1, 1));
-    if (Camera* camera = findCamera(world)) {
+    if (Camera* camera = findCamera(source)) {
         camera->viewAspect = v.viewport.x / v.viewport.y;  // what screen-space guides on the canvas project with
         v.fromCamera = true;
         v.position = camera->renderedPosition();
@@ -42,8 +42,8 @@ CameraView cameraViewFor(World& world, Vec2 viewportPixels) {
     return v;
 }
 
-std::optional<CameraSight> cameraSightFor(World& world, const CameraView& view) {
-    const Camera* camera = findCamera(world);
+std::optional<CameraSight> cameraSightFor(const FrameSource& source, const CameraView& view) {
+    const Camera* camera = findCamera(source);
     if (!camera || !camera->target) return std::nullopt;
     const SceneObject& target = *camera->target;
     return CameraSight{view.position, target.transform().position() + Vec3(0, camera->targetRise, 0), &target};

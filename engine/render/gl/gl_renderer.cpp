@@ -20,9 +20,10 @@
 #include "engine/render/gl/internal/sky.h"
 #include "engine/render/gl/internal/ui_batch.h"
 #include "engine/render/gl/internal/ui_painter.h"
+#include "engine/render/frame_source.h"
 #include "engine/render/particles.h"
+#include "engine/render/scene_looks.h"
 #include "engine/ui/ui_model.h"
-#include "engine/world/world.h"
 
 namespace engine {
 
@@ -141,7 +142,9 @@ FramePixels GlRenderer::readFrame() const {
     return frame;
 }
 
-void GlRenderer::draw(World& world, Vec2 size) {
+void GlRenderer::draw(World& world, Vec2 size) { draw(frameSourceOf(world), size); }
+
+void GlRenderer::draw(const FrameSource& source, Vec2 size) {
     facts_ = FrameFacts{};
     facts_.windowSize = size;
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
@@ -150,11 +153,11 @@ void GlRenderer::draw(World& world, Vec2 size) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    const CameraView view = cameraViewFor(world, size);
+    const CameraView view = cameraViewFor(source, size);
     facts_.camera = view;
-    facts_.sky = skyBands(world.renderSettings());
-    drawScene(world, view);
-    drawUi(world, size);
+    facts_.sky = skyBands(source.looks.settings());
+    drawScene(source, view);
+    drawUi(source, size);
 }
 
 // Drawn after the opaque scene, behind all of it, so only pixels the scene
@@ -224,14 +227,14 @@ void GlRenderer::drawSeeThrough(const IndexedBatch& faded) {
     glDepthFunc(GL_LEQUAL);
 }
 
-void GlRenderer::drawScene(World& world, const CameraView& view) {
+void GlRenderer::drawScene(const FrameSource& source, const CameraView& view) {
     SceneFrame& frame = scene_->frame;
-    scene_->gatherer.gather(world, cameraSightFor(world, view), view, frame);
+    scene_->gatherer.gather(source, cameraSightFor(source, view), view, frame);
     facts_.models = frame.models;
     facts_.seeThrough = frame.seeThrough;
     facts_.meshCount = frame.meshCount;
     facts_.sceneVertices = frame.batches.size();
-    const RenderSettings& settings = world.renderSettings();
+    const RenderSettings& settings = source.looks.settings();
 
     useSceneProgram(view, settings, settings.fog);
     glEnable(GL_DEPTH_TEST);
@@ -258,17 +261,16 @@ void GlRenderer::drawScene(World& world, const CameraView& view) {
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     facts_.drawCalls += gpu_->transparentStream->drawIndexed(frame.batches.transparent);
-    drawParticles(world, view);
+    drawParticles(source, view);
     glDepthMask(GL_TRUE);
 }
 
 // With the scene's program and state (blended, no depth writes), after
 // everything else of the scene: particles are small and see-through, so
 // their order among themselves does not show.
-void GlRenderer::drawParticles(World& world, const CameraView& view) {
-    const ParticleSystem* particles = world.coreSystems().particles;
-    if (!particles) return;
-    const auto live = particles->pool().live();
+void GlRenderer::drawParticles(const FrameSource& source, const CameraView& view) {
+    if (!source.particles) return;
+    const auto live = source.particles->live();
     describeParticles(live, view, facts_.particles);
     buildParticleBatch(live, view, scene_->particles);
     glDisable(GL_CULL_FACE);
@@ -276,31 +278,31 @@ void GlRenderer::drawParticles(World& world, const CameraView& view) {
     facts_.drawCalls += gpu_->particleStream->draw(scene_->particles);
 }
 
-void GlRenderer::paintUi(World& world, Vec2 size) {
+void GlRenderer::paintUi(const FrameSource& source, Vec2 size) {
     ui_->batch.clear();
     facts_.texts.clear();
     UiPainter& painter = ui_->painter;
     painter.begin(size);
-    painter.paintWorldUi(world, &facts_.texts);
+    painter.paintWorldUi(source, &facts_.texts);
     if (pointerStick_) painter.paintStick(*pointerStick_);
-    if (const float fade = world.fader().opacity(); fade > 0) {
+    if (const float fade = source.fadeOpacity; fade > 0) {
         Colour c = kFadeColour;
         c.a = fade;
         painter.cover(c);
     }
-    paintReviewDialog(world, painter);
-    paintShownAdvert(world, painter);
-    if (!pauseCover_.empty()) facts_.texts.push_back(paintPauseCover(world, pauseCover_, painter));
+    paintReviewDialog(source, painter);
+    paintShownAdvert(source, painter);
+    if (!pauseCover_.empty()) facts_.texts.push_back(paintPauseCover(source, pauseCover_, painter));
     if (!notice_.empty()) facts_.texts.push_back(paintNotice(notice_, painter));
 }
 
-void GlRenderer::drawUi(World& world, Vec2 size) {
-    paintUi(world, size);
+void GlRenderer::drawUi(const FrameSource& source, Vec2 size) {
+    paintUi(source, size);
     if (ui_->painter.needsRepaint()) {
         // The atlas filled up: start it afresh and lay this frame's text out again.
         ui_->atlas.clear();
         ui_->atlas.resetFilledUp();
-        paintUi(world, size);
+        paintUi(source, size);
         ui_->atlas.resetFilledUp();
     }
     const std::vector<UiVertex>& vertices = ui_->batch.vertices();
@@ -309,7 +311,7 @@ void GlRenderer::drawUi(World& world, Vec2 size) {
     for (const PortraitRequest& portrait : ui_->painter.portraits()) {
         drawUiVertices(size, drawn, portrait.uiVerticesBefore - drawn);
         drawn = portrait.uiVerticesBefore;
-        drawPortrait(world, portrait, size);
+        drawPortrait(source, portrait, size);
     }
     drawUiVertices(size, drawn, vertices.size() - drawn);
     glDisable(GL_BLEND);
@@ -332,7 +334,7 @@ void GlRenderer::drawUiVertices(Vec2 size, std::size_t first, std::size_t count)
 
 // A model in a UI box: its own viewport and a depth clear inside the box
 // only, lit like the scene, so the UI painted after it lies on top.
-void GlRenderer::drawPortrait(World& world, const PortraitRequest& request, Vec2 size) {
+void GlRenderer::drawPortrait(const FrameSource& source, const PortraitRequest& request, Vec2 size) {
     PixelBox scissorBox = request.box;
     if (request.clip) {
         scissorBox.min = glm::max(scissorBox.min, request.clip->min);
@@ -342,7 +344,7 @@ void GlRenderer::drawPortrait(World& world, const PortraitRequest& request, Vec2
     const PortraitViewport scissor = glViewportOf(scissorBox, size);
     if (viewport.empty() || scissor.empty()) return;
     Portraits& portraits = scene_->portraits;
-    if (!portraits.build(world, request, {request.box.size().x, request.box.size().y})) return;
+    if (!portraits.build(source, request, {request.box.size().x, request.box.size().y})) return;
     facts_.portraits.push_back({request.part->object().name(), request.part->model, request.box});
     // The viewport is the whole box even where the window cuts it, so the model keeps its place.
     glViewport(static_cast<GLint>(std::floor(request.box.min.x)),
@@ -352,7 +354,7 @@ void GlRenderer::drawPortrait(World& world, const PortraitRequest& request, Vec2
     glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    useSceneProgram(portraits.view(), world.renderSettings(), false);
+    useSceneProgram(portraits.view(), source.looks.settings(), false);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);

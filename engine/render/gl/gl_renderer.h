@@ -24,6 +24,7 @@
 
 namespace engine {
 
+struct FrameSource;
 class World;
 struct PortraitRequest;
 struct RenderSettings;
@@ -71,6 +72,8 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void draw(World& world, Vec2 drawableSize);
+    // The same from what was gathered of a world (frameSourceOf).
+    void draw(const FrameSource& source, Vec2 drawableSize);
     // The desktop build's own on-screen stick, drawn over the UI while set.
     void setPointerStick(std::optional<StickDrawing> stick) { pointerStick_ = stick; }
     // A short notice from the app (the save store's), drawn over everything
@@ -98,17 +101,17 @@ private:
     struct Scene;
 
     void drawSky(const CameraView& view, const SkyBands& bands, bool fog);
-    void drawScene(World& world, const CameraView& view);
+    void drawScene(const FrameSource& source, const CameraView& view);
     void setOutline(float width);
     void setPull(float share);
     void drawOutlines(const IndexedBatch& outlines, const CameraView& view);
     void drawSeeThrough(const IndexedBatch& faded);
-    void drawParticles(World& world, const CameraView& view);
+    void drawParticles(const FrameSource& source, const CameraView& view);
     void useSceneProgram(const CameraView& view, const RenderSettings& settings, bool fog);
-    void drawUi(World& world, Vec2 size);
-    void paintUi(World& world, Vec2 size);
+    void drawUi(const FrameSource& source, Vec2 size);
+    void paintUi(const FrameSource& source, Vec2 size);
     void drawUiVertices(Vec2 size, std::size_t first, std::size_t count);
-    void drawPortrait(World& world, const PortraitRequest& request, Vec2 size);
+    void drawPortrait(const FrameSource& source, const PortraitRequest& request, Vec2 size);
 
     RendererSettings settings_;
     std::unique_ptr<Gpu> gpu_;      // shader programs and vertex streams

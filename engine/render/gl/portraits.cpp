@@ -5,9 +5,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/frame_source.h"
 #include "engine/render/gl/internal/batch_writer.h"
+#include "engine/render/scene_looks.h"
 #include "engine/ui/ui_model.h"
-#include "engine/world/world.h"
 
 namespace engine {
 
@@ -37,16 +38,16 @@ PortraitViewport glViewportOf(const PixelBox& box, Vec2 windowSize) {
     return {x0, static_cast<int>(windowSize.y) - bottom, x1 - x0, bottom - top};
 }
 
-bool Portraits::build(World& world, const PortraitRequest& request, Vec2 viewportSize) {
+bool Portraits::build(const FrameSource& source, const PortraitRequest& request, Vec2 viewportSize) {
     const UiModel& part = *request.part;
     batches_.clear();
-    const ModelDefinition* model = world.models().find(part.model);
+    const ModelDefinition* model = source.looks.models().find(part.model);
     if (!model) {
         if (warned_.insert(part.model).second)
-            world.log().write("UiModel: no model \"" + part.model + "\" (on \"" + part.object().name() + "\"), not drawn");
+            source.log.write("UiModel: no model \"" + part.model + "\" (on \"" + part.object().name() + "\"), not drawn");
         return false;
     }
-    const double seconds = world.time().seconds;
+    const double seconds = source.seconds;
     const float angle = part.startAngle + static_cast<float>(std::fmod(seconds * part.turnSpeed, 360.0));
     ModelInput input{{turnedAbout(angle), {0, 0, 0}, {1, 1, 1}}, {1, 1, 1, 1}, part.look, seconds, {}};
     if (model->isPosed()) input.pose = model->poseFor(part.clip, clipTime(part, seconds));

@@ -2,34 +2,20 @@
 
 #include <algorithm>
 
-#include "engine/physics/rigid_body.h"
+#include "engine/render/frame_source.h"
 #include "engine/render/gl/internal/batch_writer.h"
 #include "engine/render/render.h"
+#include "engine/render/scene_looks.h"
 #include "engine/render/see_through.h"
 #include "engine/render/view_detail.h"
-#include "engine/world/world.h"
 
 namespace engine {
 
 namespace {
 
-// Loose dynamic pieces (tower blocks, crates) cast blobs and take none:
-// only a piece resting on the ground shows one, so a stack reads as one.
-bool isLoosePiece(const SceneObject& object) {
-    const RigidBody* body = object.getComponent<RigidBody>();
-    return body && body->isEnabled() && !body->isKinematic();
-}
-
-// A loose piece and what it carries (a tower block's roof) are props:
-// outlined like the characters.
-bool isProp(const SceneObject& object) {
-    for (const SceneObject* o = &object; o; o = o->parent())
-        if (isLoosePiece(*o)) return true;
-    return false;
-}
-
-constexpr float kLargestLoosePiece = 2.0f;  // wider pieces are scenery, not props
-constexpr float kLoosePieceRestHeight = 0.25f;
+// A piece's blob shows only while it rests on the ground (within this
+// height of it), so a stack reads as one.
+constexpr float kPieceRestHeight = 0.25f;
 // The line of sight stops this short of the target, so the ground it stands
 // on and what it touches stay solid.
 constexpr float kSightClearance = 0.35f;
@@ -96,37 +82,37 @@ void SceneFrame::clear() {
     meshCount = 0;
 }
 
-void SceneGatherer::gather(World& world, const std::optional<CameraSight>& sight, const CameraView& view,
+void SceneGatherer::gather(const FrameSource& source, const std::optional<CameraSight>& sight, const CameraView& view,
                            SceneFrame& frame) {
     frame.clear();
     viewProjection_ = view.viewProjection;
     sight_ = sight ? std::optional<CameraSight>(shortened(*sight)) : std::nullopt;
-    frameSeconds_ = world.time().frameSeconds;
+    frameSeconds_ = source.frameSeconds;
     ++frameNumber_;
     hidingGroups_.swap(nextHidingGroups_);
     nextHidingGroups_.clear();
     BatchWriter out(*primitives_, frame.batches, DetailView{view.position, pixelsPerUnit(view)});
-    for (SceneObject* object : world.objects()) {
+    for (SceneObject* object : source.objects) {
         if (!object->isShown() || object->isDestroyed()) continue;
         for (const Mesh* mesh : object->getComponents<Mesh>())
-            if (mesh->isEnabled()) addMesh(world, *mesh, frame, out);
+            if (mesh->isEnabled()) addMesh(source, *mesh, frame, out);
     }
     animations_.endFrame();
     forgetSettledFades();
 }
 
-float SceneGatherer::opacityOf(const SceneObject& object, const glm::mat4& bounds, SceneFrame& frame) {
-    const float opacity = easedOpacity(object, bounds);
+float SceneGatherer::opacityOf(const SceneObject& object, bool piece, const glm::mat4& bounds, SceneFrame& frame) {
+    const float opacity = easedOpacity(object, piece, bounds);
     if (opacity < 1.0f) frame.seeThrough.push_back({object.name(), bounds, opacity});
     return opacity;
 }
 
 // Whether an object stands in the way this frame: its box crosses the line
-// of sight, or it is a loose piece whose fellow pieces (under the same
-// parent) crossed it last frame, so a tower fades as one.
-bool SceneGatherer::hidesTarget(const SceneObject& object, const glm::mat4& bounds) {
+// of sight, or it is a piece whose fellow pieces (under the same parent)
+// crossed it last frame, so a tower fades as one.
+bool SceneGatherer::hidesTarget(const SceneObject& object, bool piece, const glm::mat4& bounds) {
     if (!sight_ || isFamily(object, *sight_->target)) return false;
-    const SceneObject* group = isLoosePiece(object) ? object.parent() : nullptr;
+    const SceneObject* group = piece ? object.parent() : nullptr;
     if (segmentCrossesBox(bounds, sight_->from, sight_->to)) {
         if (group) nextHidingGroups_.insert(keyOf(*group));
         return true;
@@ -134,8 +120,8 @@ bool SceneGatherer::hidesTarget(const SceneObject& object, const glm::mat4& boun
     return group && hidingGroups_.contains(keyOf(*group));
 }
 
-float SceneGatherer::easedOpacity(const SceneObject& object, const glm::mat4& bounds) {
-    const bool hides = hidesTarget(object, bounds);
+float SceneGatherer::easedOpacity(const SceneObject& object, bool piece, const glm::mat4& bounds) {
+    const bool hides = hidesTarget(object, piece, bounds);
     const std::uint64_t key = keyOf(object);
     auto it = fades_.find(key);
     if (it == fades_.end()) {
@@ -162,25 +148,25 @@ void SceneGatherer::forgetSettledFades() {
     });
 }
 
-void SceneGatherer::addMesh(World& world, const Mesh& mesh, SceneFrame& frame, BatchWriter& out) {
+void SceneGatherer::addMesh(const FrameSource& source, const Mesh& mesh, SceneFrame& frame, BatchWriter& out) {
     ++frame.meshCount;
     const ModelPlacement placement{mesh.object().transform().localToWorld(), mesh.center, mesh.size};
-    if (!mesh.model.empty() && addModel(world, mesh, placement, frame, out)) return;
+    if (!mesh.model.empty() && addModel(source, mesh, placement, frame, out)) return;
     addShape(mesh, placement, frame, out);
 }
 
 void SceneGatherer::addShape(const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame, BatchWriter& out) {
     const glm::mat4 box = fillBox(placement);
+    const bool piece = mesh.role == MeshRole::Piece;
     if (mesh.shape == MeshShape::Capsule) {
-        out.setStyle({false, opacityOf(mesh.object(), box, frame)});
+        out.setStyle({false, opacityOf(mesh.object(), piece, box, frame)});
         if (boxMayShow(viewProjection_, box)) addCapsule(out, placement, mesh.colour);
         return;
     }
-    const bool loose = isLoosePiece(mesh.object());
-    out.setStyle({isProp(mesh.object()), opacityOf(mesh.object(), box, frame)});
+    out.setStyle({mesh.role != MeshRole::Scenery, opacityOf(mesh.object(), piece, box, frame)});
     if (boxMayShow(viewProjection_, box)) out.add(primitiveOf(mesh.shape), box, mesh.colour);
-    if (loose) {
-        addLoosePieceShadow(mesh, box, frame);
+    if (piece) {
+        addPieceShadow(mesh, box, frame);
         return;
     }
     // Solid flat-topped things are what shadows fall on.
@@ -191,33 +177,32 @@ void SceneGatherer::addShape(const Mesh& mesh, const ModelPlacement& placement, 
     frame.shadows.addGround({glm::inverse(slab), slab, &mesh.object()});
 }
 
-void SceneGatherer::addLoosePieceShadow(const Mesh& mesh, const glm::mat4& box, SceneFrame& frame) {
+void SceneGatherer::addPieceShadow(const Mesh& mesh, const glm::mat4& box, SceneFrame& frame) {
     if (!mesh.castsShadow) return;
     const Vec3 foot = transformPoint(box, {0, -0.5f, 0});
     const float radius = std::max(reach(box, {0, -0.5f, 0}, {0.5f, -0.5f, 0}), reach(box, {0, -0.5f, 0}, {0, -0.5f, 0.5f}));
-    if (radius * 2 > kLargestLoosePiece) return;
-    frame.shadows.addCaster({foot, 1.1f * radius, &mesh.object(), kLoosePieceRestHeight});
+    frame.shadows.addCaster({foot, 1.1f * radius, &mesh.object(), kPieceRestHeight});
 }
 
-ModelInput SceneGatherer::modelInput(World& world, const Mesh& mesh, const ModelDefinition& model,
+ModelInput SceneGatherer::modelInput(const FrameSource& source, const Mesh& mesh, const ModelDefinition& model,
                                      const ModelPlacement& placement) {
-    ModelInput input{placement, mesh.colour, mesh.look, world.time().seconds, {}};
-    if (model.isPosed()) input.pose = animations_.poseFor(mesh.object(), model, world.time().frameSeconds);
+    ModelInput input{placement, mesh.colour, mesh.look, source.seconds, {}};
+    if (model.isPosed()) input.pose = animations_.poseFor(mesh.object(), model, source.frameSeconds);
     return input;
 }
 
-bool SceneGatherer::addModel(World& world, const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame,
+bool SceneGatherer::addModel(const FrameSource& source, const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame,
                              BatchWriter& out) {
     const SceneObject& object = mesh.object();
-    const ModelDefinition* model = world.models().find(mesh.model);
+    const ModelDefinition* model = source.looks.models().find(mesh.model);
     if (!model) {
         if (warnedModels_.insert(mesh.model).second)
-            world.log().write("Mesh: no model \"" + mesh.model + "\" (on \"" + object.name() + "\"), drawn as its shape");
+            source.log.write("Mesh: no model \"" + mesh.model + "\" (on \"" + object.name() + "\"), drawn as its shape");
         return false;
     }
     built_.clear();
-    model->build(modelInput(world, mesh, *model, placement), built_);
-    out.setStyle({model->role != ModelRole::Scenery, opacityOf(object, built_.bounds, frame)});
+    model->build(modelInput(source, mesh, *model, placement), built_);
+    out.setStyle({model->role != MeshRole::Scenery, opacityOf(object, model->role == MeshRole::Piece, built_.bounds, frame)});
     if (boxMayShow(viewProjection_, built_.bounds))
         for (const ModelPart& part : built_.parts) out.add(part);
     if (mesh.castsShadow && built_.shadow)

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/render.h"
+#include "engine/render/frame_source.h"
 #include "engine/render/gl/internal/ui_painter.h"
+#include "engine/render/render.h"
 #include "engine/services/ads/ad_simulator.h"
-#include "engine/services/review/review_stand_in.h"
-#include "engine/world/world.h"
 
 namespace engine {
 
@@ -34,9 +33,9 @@ constexpr Words kJapanese{"広告", "広告のサンプル", "リワード広告
                           "ごほうびを獲得しました!", "閉じることができます", "Pawdoを楽しんでいますか?",
                           "星をタップしてストアで評価してください。", "今はしない", "送信"};
 
-const Words& wordsFor(World& world) { return world.device().language == Language::Japanese ? kJapanese : kEnglish; }
-FontFace faceFor(World& world) {
-    return world.device().language == Language::Japanese ? FontFace::BuiltIn : FontFace::Latin;
+const Words& wordsFor(const FrameSource& source) { return source.language == Language::Japanese ? kJapanese : kEnglish; }
+FontFace faceFor(const FrameSource& source) {
+    return source.language == Language::Japanese ? FontFace::BuiltIn : FontFace::Latin;
 }
 
 TextStyle style(float size, Colour colour, FontFace face) {
@@ -86,30 +85,28 @@ void closeButton(UiPainter& p) {
 
 }  // namespace
 
-void paintShownAdvert(World& world, UiPainter& p) {
-    const AdSimulator* ads = adSimulator(world);
-    if (!ads) return;
-    const std::optional<ShownAdvert> ad = ads->shown();
+void paintShownAdvert(const FrameSource& source, UiPainter& p) {
+    const std::optional<ShownAdvert>& ad = source.advert;
     if (!ad) return;
-    const Words& w = wordsFor(world);
+    const Words& w = wordsFor(source);
     p.cover({0.05f, 0.06f, 0.09f, 1});
     p.text(w.advert, {{60, 1760}, {700, 1840}}, [&] {
-        TextStyle s = style(44, {0.75f, 0.78f, 0.85f, 1}, faceFor(world));
+        TextStyle s = style(44, {0.75f, 0.78f, 0.85f, 1}, faceFor(source));
         s.align = TextAlign::Left;
         return s;
     }());
-    advertCard(p, *ad, w, faceFor(world));
+    advertCard(p, *ad, w, faceFor(source));
     advertClock(p, *ad);
     closeButton(p);
 }
 
-DrawnText paintPauseCover(World& world, const std::string& text, UiPainter& p) {
+DrawnText paintPauseCover(const FrameSource& source, const std::string& text, UiPainter& p) {
     p.cover({0.03f, 0.04f, 0.08f, 0.62f});
     const UiBox card{{140, 860}, {940, 1060}};
     p.box(card, {0.98f, 0.98f, 1.0f, 0.96f}, 100);
     const Colour colour{0.13f, 0.14f, 0.2f, 1};
     DrawnText drawn{"pause", text, {}, {}, colour};
-    drawn.ink = p.text(text, card, style(76, colour, faceFor(world)));
+    drawn.ink = p.text(text, card, style(76, colour, faceFor(source)));
     drawn.box = drawn.ink;
     return drawn;
 }
@@ -125,11 +122,10 @@ DrawnText paintNotice(const std::string& text, UiPainter& p) {
     return drawn;
 }
 
-void paintReviewDialog(World& world, UiPainter& p) {
-    const ReviewStandIn* review = reviewStandIn(world);
-    if (!review || !review->isDialogShown()) return;
-    const Words& w = wordsFor(world);
-    const FontFace face = faceFor(world);
+void paintReviewDialog(const FrameSource& source, UiPainter& p) {
+    if (!source.reviewDialogShown) return;
+    const Words& w = wordsFor(source);
+    const FontFace face = faceFor(source);
     const ReviewDialogLayout l = reviewDialogLayout();
     p.cover({0, 0, 0, 0.45f});
     p.box(l.panel, {0.99f, 0.99f, 1.0f, 1}, 44);

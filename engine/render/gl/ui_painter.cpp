@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/render/frame_source.h"
 #include "engine/ui/paged_scroll.h"
 #include "engine/ui/touch_stick.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_model.h"
 #include "engine/ui/ui_text.h"
-#include "engine/world/world.h"
 
 namespace engine {
 
@@ -77,12 +77,12 @@ void UiPainter::useClip(const Frame& frame) {
     batch_->setClip(frame.clip ? std::optional<PixelBox>(toPixels(*frame.clip)) : std::nullopt);
 }
 
-void UiPainter::paintWorldUi(World& world, std::vector<DrawnText>* drawnTexts) {
-    for (UiCanvas* canvas : canvasesInOrder(world)) paintObject(world, canvas->object(), Frame{}, drawnTexts);
+void UiPainter::paintWorldUi(const FrameSource& source, std::vector<DrawnText>* drawnTexts) {
+    for (UiCanvas* canvas : source.canvases) paintObject(source, canvas->object(), Frame{}, drawnTexts);
     batch_->setClip(std::nullopt);
 }
 
-void UiPainter::paintObject(World& world, SceneObject& object, Frame frame, std::vector<DrawnText>* drawnTexts) {
+void UiPainter::paintObject(const FrameSource& source, SceneObject& object, Frame frame, std::vector<DrawnText>* drawnTexts) {
     const UiBox raw = canvasBox(object);
     if (const Animator* animator = object.getComponent<Animator>(); animator && animator->isEnabled()) {
         const Pose& pose = animator->pose();
@@ -100,7 +100,7 @@ void UiPainter::paintObject(World& world, SceneObject& object, Frame frame, std:
     if (const UiImage* image = object.getComponent<UiImage>(); image && image->isEnabled())
         paintImage(*image, box, frame, tint);
     if (const UiText* text = object.getComponent<UiText>(); text && text->isEnabled())
-        paintText(world, *text, box, frame, drawnTexts);
+        paintText(source, *text, box, frame, drawnTexts);
     // A model is drawn solid, so a panel fading in shows it from half way.
     if (const UiModel* model = object.getComponent<UiModel>(); model && model->isEnabled() && frame.alpha >= 0.5f)
         portraits_.push_back({model, toPixels(box), frame.clip ? std::optional<PixelBox>(toPixels(*frame.clip)) : std::nullopt,
@@ -113,7 +113,7 @@ void UiPainter::paintObject(World& world, SceneObject& object, Frame frame, std:
     if (object.getComponent<UiPagedScroll>()) frame.clip = frame.clip ? intersect(*frame.clip, box) : box;
     for (SceneObject* child : object.children()) {
         if (!child->isShown() || child->isDestroyed() || child->getComponent<UiCanvas>()) continue;
-        paintObject(world, *child, frame, drawnTexts);
+        paintObject(source, *child, frame, drawnTexts);
     }
 }
 
@@ -129,11 +129,11 @@ void UiPainter::paintImage(const UiImage& image, const UiBox& b, const Frame& fr
     }
 }
 
-void UiPainter::paintText(World& world, const UiText& text, const UiBox& b, const Frame& frame,
+void UiPainter::paintText(const FrameSource& source, const UiText& text, const UiBox& b, const Frame& frame,
                           std::vector<DrawnText>* drawnTexts) {
     const FontFace face = FontLibrary::faceFor(text.font);
     if (face == FontFace::Latin && text.font != kDefaultFont && warnedFonts_.insert(text.font).second)
-        world.log().write("UiText: no font \"" + text.font + "\" (on \"" + text.object().name() +
+        source.log.write("UiText: no font \"" + text.font + "\" (on \"" + text.object().name() +
                           "\"), drawn with the default font");
     const PixelBox pixels = toPixels(b);
     const float pixelsPerUnit = view_.scale * frame.scale;

@@ -16,9 +16,9 @@
 namespace engine {
 
 class SceneObject;
-class World;
+struct FrameSource;
 
-CameraView cameraViewFor(World& world, Vec2 viewportPixels);
+CameraView cameraViewFor(const FrameSource& source, Vec2 viewportPixels);
 
 // Window pixels that a unit spans one unit in front of the camera.
 float pixelsPerUnit(const CameraView& view);
@@ -36,6 +36,6 @@ struct CameraSight {
 };
 
 // None when the camera follows nothing (or there is no camera).
-std::optional<CameraSight> cameraSightFor(World& world, const CameraView& view);
+std::optional<CameraSight> cameraSightFor(const FrameSource& source, const CameraView& view);
 
 }  // namespace engine

@@ -23,7 +23,7 @@
 namespace engine {
 
 class UiModel;
-class World;
+struct FrameSource;
 
 struct PortraitRequest {
     const UiModel* part = nullptr;
@@ -46,7 +46,7 @@ public:
 
     // Builds the request's model; false (with one log line a model name)
     // when nobody registered it.
-    bool build(World& world, const PortraitRequest& request, Vec2 viewportSize);
+    bool build(const FrameSource& source, const PortraitRequest& request, Vec2 viewportSize);
 
     const CameraView& view() const { return view_; }
     const IndexedBatch& opaque() const { return batches_.opaque; }

@@ -31,7 +31,7 @@
 namespace engine {
 
 class Mesh;
-class World;
+struct FrameSource;
 
 struct SceneFrame {
     SceneBatches batches;
@@ -50,21 +50,22 @@ public:
     // `sight`: the camera's line to its target, when it has one. Meshes
     // wholly out of the view are counted, cast their shadows and keep their
     // fades, but add no triangles; round parts drawn small get fewer facets.
-    void gather(World& world, const std::optional<CameraSight>& sight, const CameraView& view, SceneFrame& frame);
+    void gather(const FrameSource& source, const std::optional<CameraSight>& sight, const CameraView& view, SceneFrame& frame);
 
 private:
-    void addMesh(World& world, const Mesh& mesh, SceneFrame& frame, BatchWriter& out);
+    void addMesh(const FrameSource& source, const Mesh& mesh, SceneFrame& frame, BatchWriter& out);
     void addShape(const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame, BatchWriter& out);
-    static void addLoosePieceShadow(const Mesh& mesh, const glm::mat4& box, SceneFrame& frame);
-    bool addModel(World& world, const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame,
+    static void addPieceShadow(const Mesh& mesh, const glm::mat4& box, SceneFrame& frame);
+    bool addModel(const FrameSource& source, const Mesh& mesh, const ModelPlacement& placement, SceneFrame& frame,
                   BatchWriter& out);
-    ModelInput modelInput(World& world, const Mesh& mesh, const ModelDefinition& model,
+    ModelInput modelInput(const FrameSource& source, const Mesh& mesh, const ModelDefinition& model,
                           const ModelPlacement& placement);
     // How opaque a mesh with these bounds is drawn this frame (noted in the
     // frame when it is seen through).
-    float opacityOf(const SceneObject& object, const glm::mat4& bounds, SceneFrame& frame);
-    float easedOpacity(const SceneObject& object, const glm::mat4& bounds);
-    bool hidesTarget(const SceneObject& object, const glm::mat4& bounds);
+    // `piece`: the mesh is a piece (MeshRole), which fades with its fellow pieces.
+    float opacityOf(const SceneObject& object, bool piece, const glm::mat4& bounds, SceneFrame& frame);
+    float easedOpacity(const SceneObject& object, bool piece, const glm::mat4& bounds);
+    bool hidesTarget(const SceneObject& object, bool piece, const glm::mat4& bounds);
     void forgetSettledFades();
 
     struct Fade {
@@ -81,7 +82,7 @@ private:
     float frameSeconds_ = 0;
     std::uint64_t frameNumber_ = 0;
     std::unordered_map<std::uint64_t, Fade> fades_;  // objects seen through now or lately, by handle
-    // Parents of loose pieces that crossed the line of sight last frame, and this frame.
+    // Parents of pieces that crossed the line of sight last frame, and this frame.
     std::unordered_set<std::uint64_t> hidingGroups_;
     std::unordered_set<std::uint64_t> nextHidingGroups_;
 };

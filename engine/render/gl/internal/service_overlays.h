@@ -13,13 +13,13 @@
 
 namespace engine {
 
-class World;
+struct FrameSource;
 
-void paintShownAdvert(World& world, UiPainter& painter);
-void paintReviewDialog(World& world, UiPainter& painter);
+void paintShownAdvert(const FrameSource& source, UiPainter& painter);
+void paintReviewDialog(const FrameSource& source, UiPainter& painter);
 // The whole screen dimmed under a card in its middle with the text, in the
 // device language's face; the text as drawn, named "pause".
-DrawnText paintPauseCover(World& world, const std::string& text, UiPainter& painter);
+DrawnText paintPauseCover(const FrameSource& source, const std::string& text, UiPainter& painter);
 // A card across the top of the screen; the text as drawn, named "notice".
 DrawnText paintNotice(const std::string& text, UiPainter& painter);
 

@@ -27,7 +27,7 @@
 
 namespace engine {
 
-class World;
+struct FrameSource;
 class SceneObject;
 class UiImage;
 class UiText;
@@ -53,7 +53,7 @@ public:
     const CanvasView& view() const { return view_; }
     Vec2 windowSize() const { return windowSize_; }
 
-    void paintWorldUi(World& world, std::vector<DrawnText>* drawnTexts);
+    void paintWorldUi(const FrameSource& source, std::vector<DrawnText>* drawnTexts);
     void paintStick(const StickDrawing& stick, float alpha = 1);
 
     // In canvas units (origin bottom-left, y up).
@@ -84,9 +84,9 @@ private:
         Frame around(Vec2 pivot, float s, Vec2 shift) const;
     };
 
-    void paintObject(World& world, SceneObject& object, Frame frame, std::vector<DrawnText>* drawnTexts);
+    void paintObject(const FrameSource& source, SceneObject& object, Frame frame, std::vector<DrawnText>* drawnTexts);
     void paintImage(const UiImage& image, const UiBox& box, const Frame& frame, const Colour& tint);
-    void paintText(World& world, const UiText& text, const UiBox& box, const Frame& frame,
+    void paintText(const FrameSource& source, const UiText& text, const UiBox& box, const Frame& frame,
                    std::vector<DrawnText>* drawnTexts);
     float fittedSize(const UiText& text, FontFace face, const PixelBox& box, float pixelsPerUnit);
     PixelBox toPixels(const UiBox& box) const;
