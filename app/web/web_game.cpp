@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "app/web/analytics_upload.h"
 #include "app/web/browser.h"
 #include "engine/services/vibration/vibration.h"
 #include "game/core/scene_names.h"
@@ -93,6 +94,7 @@ WebGame::WebGame() : window_(pageSizedWindow()), renderer_(rendererSettings(engi
     const engine::Language language = engine::languageFromLocale(deviceLanguage());
     const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
     world_ = game::makeGameWorld({kContentDir, kSaveDir, seed, language});
+    connectAnalyticsUpload(*world_);
     notices_.attach(world_->store());
     journal_.replayInto(world_->store());  // before anything reads the store
     saveTrouble(saveTroubleAtStart());

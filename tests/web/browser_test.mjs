@@ -22,6 +22,7 @@ import { checkOfflineApp } from './offline_checks.mjs';
 import { measureHunt } from './frame_measure.mjs';
 import { checkBackgroundPause } from './background_checks.mjs';
 import { checkSaves } from './save_checks.mjs';
+import { checkAnalyticsUpload } from './analytics_checks.mjs';
 import { checkDownloadFailure, checkJapaneseHome, measureDownloads } from './download_checks.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -205,6 +206,7 @@ async function main() {
     if (measuring) await measureDownloads({ openBrowser, url: site.url, work });
     await checkOfflineApp({ siteDir, work, measuring, game: { openBrowser, hooks, tapButton, waitForScene, savesStored } });
     await checkSaves({ openBrowser, url: site.url, work, game: { hooks, waitForScene, savesStored } });
+    await checkAnalyticsUpload({ openBrowser, url: site.url, work, game: { hooks, waitForScene } });
     console.log('browser test passed');
   } finally {
     await browser.close();
