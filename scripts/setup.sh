@@ -19,6 +19,8 @@ PACKAGES=(
   libx11-dev libbackward-cpp-dev libdw-dev dpkg-dev desktop-file-utils appstream procps
   libcurl4-openssl-dev
 )
+# node and npm run the funnel's SQL on DuckDB (scripts/analytics) in the tests.
+command -v node >/dev/null || PACKAGES+=(nodejs)
 # The web build: emscripten (with node), tclsh (SQLite's amalgamation is
 # generated on the host), chromium for the browser test, python3, npm for
 # the packages in scripts/web/package.json, brotli and zopfli for the
@@ -27,9 +29,9 @@ WEB_PACKAGES=(emscripten tcl chromium python3 xz-utils brotli zopfli)
 
 if [[ ${1:-} == --web ]]; then
   PACKAGES+=("${WEB_PACKAGES[@]}")
-  # A node from elsewhere (nodesource) brings its own npm; Debian's would clash with it.
-  command -v npm >/dev/null || PACKAGES+=(npm)
 fi
+# A node from elsewhere (nodesource) brings its own npm; Debian's would clash with it.
+command -v npm >/dev/null || PACKAGES+=(npm)
 
 missing=()
 for package in "${PACKAGES[@]}"; do
@@ -37,14 +39,14 @@ for package in "${PACKAGES[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
 
-if ((${#missing[@]} == 0)); then
-  exit 0
+if ((${#missing[@]} > 0)); then
+  SUDO=()
+  if [[ $(id -u) -ne 0 ]]; then
+    SUDO=(sudo)
+  fi
+  echo "Installing: ${missing[*]}" >&2
+  "${SUDO[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-
-SUDO=()
-if [[ $(id -u) -ne 0 ]]; then
-  SUDO=(sudo)
-fi
-echo "Installing: ${missing[*]}" >&2
-"${SUDO[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# DuckDB's node package for the funnel's SQL (from the npm registry, by its lock file).
+"$(dirname "$0")/analytics/install.sh"

@@ -41,6 +41,10 @@ std::string label(double x, double y, const std::string& text, const char* ancho
            "</text>";
 }
 
+// A stage as the game shows it, from 1 (the -1 of advert events met before any start stays).
+std::string axis(int n) { return std::to_string(static_cast<long long>(n) + (n >= 0 ? 1 : 0)); }
+std::string shown(int n) { return "stage " + axis(n); }
+
 constexpr double kChartHeight = 200;
 constexpr double kTop = 20;
 constexpr double kLeft = 40;
@@ -60,11 +64,11 @@ std::string funnelChart(const std::map<int, StageFigures>& stages) {
     double x = kLeft;
     for (const auto& [n, s] : stages) {
         const double hs = kChartHeight * s.starts / most, hc = kChartHeight * s.clears / most;
-        svg += rect(x + 2, kTop + kChartHeight - hs, 11, hs, "#7a9cc6", "stage " + std::to_string(n) + ": " +
+        svg += rect(x + 2, kTop + kChartHeight - hs, 11, hs, "#7a9cc6", shown(n) + ": " +
                     std::to_string(s.starts) + " starts");
-        svg += rect(x + 13, kTop + kChartHeight - hc, 11, hc, "#5cae6b", "stage " + std::to_string(n) + ": " +
+        svg += rect(x + 13, kTop + kChartHeight - hc, 11, hc, "#5cae6b", shown(n) + ": " +
                     std::to_string(s.clears) + " clears");
-        svg += label(x + 13, kTop + kChartHeight + 16, std::to_string(n));
+        svg += label(x + 13, kTop + kChartHeight + 16, axis(n));
         x += slot;
     }
     return svg + "</svg>";
@@ -78,8 +82,8 @@ std::string clearRateChart(const std::map<int, StageFigures>& stages) {
     for (const auto& [n, s] : stages) {
         const double h = kChartHeight * s.clearRate();
         svg += rect(x + 3, kTop + kChartHeight - h, slot - 6, h, "#d9a441",
-                    "stage " + std::to_string(n) + ": " + num(100 * s.clearRate()) + "% cleared");
-        svg += label(x + slot / 2, kTop + kChartHeight + 16, std::to_string(n));
+                    shown(n) + ": " + num(100 * s.clearRate()) + "% cleared");
+        svg += label(x + slot / 2, kTop + kChartHeight + 16, axis(n));
         x += slot;
     }
     return svg + "</svg>";
@@ -91,7 +95,9 @@ struct FlowBar {
     const char* colour;
 };
 
-// Known amounts as bars; flows whose amount the log lacks show their count.
+// One bar per flow, its length the flow's events: the coins a clear banks are
+// not in the log, so bars of coins alone left most flows (and a log of stage
+// play alone, all of them) without a bar. The label says the coins where known.
 std::string coinChart(const CoinFlows& c) {
     const std::vector<FlowBar> bars = {
         {"stage clears", &c.stageClears, "#5cae6b"}, {"triple coins", &c.tripleCoins, "#5cae6b"},
@@ -99,15 +105,15 @@ std::string coinChart(const CoinFlows& c) {
         {"daily", &c.daily, "#5cae6b"},              {"wolves (spent)", &c.wolves, "#c65f5f"},
         {"levels (spent)", &c.levels, "#c65f5f"}};
     std::int64_t most = 1;
-    for (const FlowBar& bar : bars) most = std::max(most, bar.flow->coins);
+    for (const FlowBar& bar : bars) most = std::max<std::int64_t>(most, bar.flow->events);
     const double left = 130, width = 400, row = 24;
     std::string svg = svgOpen(left + width + 160, row * static_cast<double>(bars.size()) + 10, "coin flow");
     double y = 5;
     for (const FlowBar& bar : bars) {
         const CoinFlow& f = *bar.flow;
-        const double w = width * static_cast<double>(f.coins) / static_cast<double>(most);
-        const std::string value = f.amountKnown ? std::to_string(f.coins) + " coins"
-                                                : std::to_string(f.events) + " events, coins unknown";
+        const double w = width * static_cast<double>(f.events) / static_cast<double>(most);
+        const std::string value = std::to_string(f.events) + " events, " +
+                                  (f.amountKnown ? std::to_string(f.coins) + " coins" : "coins not in the log");
         svg += label(left - 6, y + 15, bar.name, "end");
         svg += rect(left, y + 3, w, row - 6, bar.colour, bar.name + ": " + value);
         svg += label(left + w + 6, y + 15, value, "start");
@@ -121,11 +127,24 @@ std::string stageTable(const std::map<int, StageFigures>& stages) {
                        "<th>skips watched</th><th>skips not loaded</th><th>triple coins</th><th>special offers</th>"
                        "<th>clear rate</th><th>median attempts</th></tr>";
     for (const auto& [n, s] : stages) {
-        html += "<tr>";
-        for (int value : {n, s.starts, s.clears, s.failures, s.retries, s.skipsWatched, s.skipsNotLoaded,
+        html += "<tr><td>" + axis(n) + "</td>";
+        for (int value : {s.starts, s.clears, s.failures, s.retries, s.skipsWatched, s.skipsNotLoaded,
                           s.tripleCoins, s.specialOffers})
             html += "<td>" + std::to_string(value) + "</td>";
         html += "<td>" + num(100 * s.clearRate()) + "%</td><td>" + num(s.medianAttempts()) + "</td></tr>";
+    }
+    return html + "</table>";
+}
+
+std::string playerTable(const std::map<int, StageFigures>& stages, int templates, bool hunts) {
+    std::string html = "<table><tr><th></th><th>players reached</th><th>started</th><th>cleared</th>"
+                       "<th>cleared at the first try</th><th>gave up</th><th>median attempts to clear</th></tr>";
+    for (const auto& [n, s] : stages) {
+        if (s.reached == 0 && s.playersStarted == 0) continue;
+        html += "<tr><td>" + escaped(hunts ? huntLabel(n) : stageLabel(n, templates)) + "</td>";
+        for (int value : {s.reached, s.playersStarted, s.playersCleared, s.firstTry, s.gaveUp})
+            html += "<td>" + std::to_string(value) + "</td>";
+        html += "<td>" + num(s.attemptsToFirstClear.median()) + "</td></tr>";
     }
     return html + "</table>";
 }
@@ -137,7 +156,10 @@ std::string formatFunnelHtml(const FunnelReport& report, const std::string& titl
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + escaped(title) +
         "</title><style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
         "td,th{border:1px solid #ccc;padding:2px 8px;text-align:right}svg text{font-size:11px}</style>"
-        "</head><body>\n<h1>" + escaped(title) + "</h1>\n<p>" + std::to_string(report.events) + " events</p>\n";
+        "</head><body>\n<h1>" + escaped(title) + "</h1>\n<p>" + std::to_string(report.players) + " players, " +
+        std::to_string(report.events) + " events</p>\n";
+    html += "<h2>Players per stage</h2>\n" + playerTable(report.stages, report.templates, false) + "\n";
+    html += "<h2>Players per hunting stage</h2>\n" + playerTable(report.hunts, report.templates, true) + "\n";
     html += "<h2>Funnel: starts (blue) and clears (green) per stage</h2>\n" + funnelChart(report.stages) + "\n";
     html += "<h2>Clear rate per stage</h2>\n" + clearRateChart(report.stages) + "\n";
     html += "<h2>Coin flow</h2>\n" + coinChart(report.coins) + "\n";

@@ -2,7 +2,7 @@
 //   pawdo-sim run SCRIPT [--data-dir DIR] [--content DIR] [--record FILE]
 //   pawdo-sim replay FILE [--content DIR]
 //   pawdo-sim validate [--content DIR] [--stage N]
-//   pawdo-sim report [--data-dir DIR] [--html OUT.html]
+//   pawdo-sim report [LOG|FOLDER ...] [--data-dir DIR] [--html OUT.html] [--json OUT.json] [--content DIR]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +24,7 @@
 #include "engine/audio/audio.h"
 #include "engine/content/content.h"
 #include "engine/save/save.h"
+#include "engine/services/analytics/analytics_file.h"
 #include "game/game_world.h"
 
 namespace {
@@ -35,6 +36,8 @@ struct Options {
     std::string contentDir = sim::defaultContentDir().string();
     int onlyStage = -1;  // validate: play this stage only
     std::string htmlOut;  // report: also write the page here
+    std::string jsonOut;  // report: also write the player funnel here
+    std::vector<std::string> logs;  // report: the logs (files or folders); none: the data directory's
     std::string record;   // run: record the play into this file
 };
 
@@ -43,7 +46,8 @@ int usage() {
                  "usage: pawdo-sim run SCRIPT [--data-dir DIR] [--content DIR] [--record FILE]\n"
                  "       pawdo-sim replay FILE [--content DIR]\n"
                  "       pawdo-sim validate [--content DIR] [--stage N]\n"
-                 "       pawdo-sim report [--data-dir DIR] [--html OUT.html]\n");
+                 "       pawdo-sim report [LOG|FOLDER ...] [--data-dir DIR] [--html OUT.html] [--json OUT.json]\n"
+                 "                        [--content DIR]\n");
     return 2;
 }
 
@@ -60,6 +64,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
             if (options.onlyStage < 0 || std::to_string(options.onlyStage) != args[i]) return false;
         } else if (args[i] == "--html" && options.verb == "report" && i + 1 < args.size()) {
             options.htmlOut = args[++i];
+        } else if (args[i] == "--json" && options.verb == "report" && i + 1 < args.size()) {
+            options.jsonOut = args[++i];
+        } else if (options.verb == "report" && !args[i].starts_with("--")) {
+            options.logs.push_back(args[i]);
         } else if (args[i] == "--record" && options.verb == "run" && i + 1 < args.size()) {
             options.record = args[++i];
         } else if ((options.verb == "run" || options.verb == "replay") && options.script.empty()) {
@@ -104,9 +112,14 @@ std::filesystem::path dataDirOf(const Options& options) {
 }
 
 int report(const Options& options) {
-    std::optional<std::filesystem::path> html;
-    if (!options.htmlOut.empty()) html = options.htmlOut;
-    return sim::runReport(dataDirOf(options), html);
+    sim::ReportOptions report;
+    for (const std::string& log : options.logs) report.logs.emplace_back(log);
+    if (options.logs.empty() || !options.dataDir.empty())
+        report.logs.push_back(dataDirOf(options) / engine::kAnalyticsFileName);
+    if (!options.htmlOut.empty()) report.htmlOut = options.htmlOut;
+    if (!options.jsonOut.empty()) report.jsonOut = options.jsonOut;
+    report.contentDir = std::filesystem::path(options.contentDir);
+    return sim::runReport(report);
 }
 
 std::optional<std::string> readText(const std::string& file) {

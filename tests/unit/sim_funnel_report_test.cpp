@@ -64,7 +64,9 @@ TEST(FunnelReport, CountsEachStageFromAKnownLog) {
     }
     EXPECT_DOUBLE_EQ(report.stages.at(0).clearRate(), 2.0 / 3.0);
 
-    ASSERT_EQ(report.hunts.size(), 1u);
+    ASSERT_EQ(report.hunts.size(), 2u);  // the clear of hunt 0 reached hunt 1
+    EXPECT_EQ(report.hunts.at(1).reached, 1);
+    EXPECT_EQ(report.hunts.at(1).starts, 0);
     const sim::StageFigures& hunt = report.hunts.at(0);
     EXPECT_EQ(hunt.starts, 2);
     EXPECT_EQ(hunt.clears, 1);
@@ -109,7 +111,7 @@ TEST(FunnelReport, TextAndPageShowTheFigures) {
     const std::string svgNamespace = "xmlns=\"http://www.w3.org/2000/svg\"";
     for (std::size_t at; (at = fetched.find(svgNamespace)) != std::string::npos;) fetched.erase(at, svgNamespace.size());
     EXPECT_EQ(fetched.find("http"), std::string::npos);
-    EXPECT_NE(html.find("stage 0: 3 starts"), std::string::npos);
+    EXPECT_NE(html.find("stage 1: 3 starts"), std::string::npos);  // numbered as the game shows them
 }
 
 TEST(FunnelReport, RefusesABrokenLogNamingFileAndLine) {
