@@ -18,8 +18,8 @@ public:
         skipSpace();
         if (take('}')) return finish(out);
         for (;;) {
-            std::string key;
-            if (!string(key)) return "not JSON (a key is not text)";
+            std::string_view key;
+            if (!text(key, scratchKey_)) return "not JSON (a key is not text)";
             skipSpace();
             if (!take(':')) return "not JSON (no ':' after a key)";
             skipSpace();
@@ -40,15 +40,15 @@ private:
         return "";
     }
 
-    std::string value(const std::string& key, ScannedLine& out) {
+    std::string value(std::string_view key, ScannedLine& out) {
         if (peek() == '"') {
-            std::string text;
-            if (!string(text)) return "not JSON (a text is not ended)";
+            std::string_view value;
+            if (!text(value, scratchValue_)) return "not JSON (a text is not ended)";
             if (key == "name") {
-                out.name = std::move(text);
+                out.name.assign(value.substr(0, kLongestKeptText));
                 out.hasName = true;
             } else if (key == "install") {
-                out.install = std::move(text);
+                out.install.assign(value.substr(0, kLongestKeptText));
                 out.hasInstall = true;
             }
             return "";
@@ -92,6 +92,26 @@ private:
             whole = false;
         }
         return whole && length > 0;
+    }
+
+    // A text's characters: a view of the line when it has no escapes (the
+    // usual case, read without copying), else decoded into `scratch`.
+    bool text(std::string_view& out, std::string& scratch) {
+        if (peek() != '"') return false;
+        std::size_t end = at_ + 1;
+        while (end < text_.size()) {
+            const unsigned char c = static_cast<unsigned char>(text_[end]);
+            if (c == '"' || c == '\\' || c < 0x20) break;
+            ++end;
+        }
+        if (end < text_.size() && text_[end] == '"') {
+            out = text_.substr(at_ + 1, end - at_ - 1);
+            at_ = end + 1;
+            return true;
+        }
+        if (!string(scratch)) return false;
+        out = scratch;
+        return true;
     }
 
     bool string(std::string& out) {
@@ -157,6 +177,7 @@ private:
 
     std::string_view text_;
     std::size_t at_ = 0;
+    std::string scratchKey_, scratchValue_;
 };
 
 }  // namespace
