@@ -1,6 +1,6 @@
 // What sound costs: synthesizing the game's clips (once per world, and
-// only when a sound device listens), a frame of mixing for a device, and a
-// headless frame, which makes no samples at all.
+// only when a sound device listens), a frame with a device pulling that
+// frame's mix, and a headless frame, which makes no samples at all.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -35,10 +35,17 @@ BENCHMARK_CAPTURE(BM_SynthesizeClip, MainTheme, "MainTheme")->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_SynthesizeClip, StageTheme, "StageTheme")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SynthesizeClip, Coin, "Coin")->Unit(benchmark::kMicrosecond);
 
+// Pulls each frame's sound after the frame, as the device's thread would.
 struct DeviceStandIn : engine::AudioOutput {
+    std::shared_ptr<engine::AudioStream> stream;
+    std::vector<float> buffer = std::vector<float>(2 * 960);  // 0.02 s at 48 kHz
     bool wantsSamples() const override { return true; }
     int sampleRate() const override { return 48000; }
-    void submit(std::span<const float> samples) override { benchmark::DoNotOptimize(samples.data()); }
+    void connect(std::shared_ptr<engine::AudioStream> to) override { stream = std::move(to); }
+    void pull() {
+        if (stream) stream->render(buffer);
+        benchmark::DoNotOptimize(buffer.data());
+    }
 };
 
 // The home screen with the main music, the stage music and the running
@@ -47,14 +54,18 @@ void BM_AudioFrame(benchmark::State& state) {
     const bool device = state.range(0) != 0;
     testing_support::TempDir dir;
     auto world = game::makeGameWorld({PAWDO_CONTENT_DIR, dir.path(), 1, engine::Language::English});
-    if (device) world->addService<engine::AudioOutput>(std::make_unique<DeviceStandIn>());
+    DeviceStandIn* output = device ? &world->addService<engine::AudioOutput>(std::make_unique<DeviceStandIn>()) : nullptr;
     world->loadScene("Home");
     world->runSceneStarts();
+    engine::finishClipSynthesis(*world);
     const std::vector<engine::AudioSource*> sources =
         world->find("BGMManager")->getComponents<engine::AudioSource>();
     sources.at(8)->play();
     sources.at(9)->play();
-    for (auto _ : state) world->tick(engine::Time::kPhysicsStep);
+    for (auto _ : state) {
+        world->tick(engine::Time::kPhysicsStep);
+        if (output) output->pull();
+    }
     state.SetLabel(device ? "with a sound device" : "headless");
 }
 BENCHMARK(BM_AudioFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -19,6 +19,7 @@
 #include "app/pawdo/app_paths.h"
 #include "app/pawdo/reload_memory.h"
 #include "app/pawdo/render_hook.h"
+#include "app/pawdo/sdl_audio_output.h"
 #include "app/pawdo/window.h"
 #include "app/pawdo/world_start.h"
 #include "app/sim/autopilot.h"
@@ -202,7 +203,13 @@ int runBench(const Options& options) {
     Window window({options.width, options.height, false, true, false});
     start.windowOpened();
     engine::GlRenderer renderer;
+    // Sound as the game opens it (SDL_AUDIODRIVER=dummy plays into nothing),
+    // so the first frame pays for whatever sound costs the game's.
+    std::string soundProblem;
+    std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::open(soundProblem);
+    if (!audio) std::fprintf(stderr, "pawdo: %s; measuring without sound\n", soundProblem.c_str());
     std::unique_ptr<engine::World> world = start.take();
+    if (audio) world->addService<engine::AudioOutput>(std::make_unique<SdlAudioOutput>(*audio));
     TimedRenderHook& hook = world->addSystem(std::make_unique<TimedRenderHook>(renderer, window));
     world->tick(engine::Time::kPhysicsStep);
     engine::GlRenderer::finish();

@@ -2,15 +2,16 @@
 
 #include <SDL.h>
 
-#include <vector>
+#include <algorithm>
+#include <span>
+#include <utility>
 
 namespace desktop {
 
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr double kPrimeSeconds = 0.05;
-constexpr double kMostQueuedSeconds = 0.25;
+constexpr int kChannels = 2;
 
 }  // namespace
 
@@ -19,20 +20,27 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string& problem) {
         problem = std::string("no sound: ") + SDL_GetError() + " (SDL_AUDIODRIVER=dummy plays into nothing)";
         return nullptr;
     }
+    // The device is made first and told where to pull from at once after;
+    // until then its callback plays silence.
+    std::unique_ptr<SdlAudioDevice> made(new SdlAudioDevice(0, kSampleRate, kBufferFrames));
     SDL_AudioSpec wanted{};
     wanted.freq = kSampleRate;
     wanted.format = AUDIO_F32SYS;
-    wanted.channels = 1;
-    wanted.samples = 1024;
+    wanted.channels = kChannels;
+    wanted.samples = static_cast<Uint16>(kBufferFrames);
+    wanted.callback = &SdlAudioDevice::pull;
+    wanted.userdata = made.get();
     SDL_AudioSpec obtained{};
+    // SDL converts when the hardware wants another rate, format or size.
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device == 0) {
         problem = std::string("no sound device: ") + SDL_GetError() + " (SDL_AUDIODRIVER=dummy plays into nothing)";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    made->device_ = device;
     SDL_PauseAudioDevice(device, 0);
-    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(device, kSampleRate));
+    return made;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -40,24 +48,26 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// SDL's audio thread: the stream renders straight into the device's buffer.
+void SdlAudioDevice::pull(void* self, std::uint8_t* bytes, int length) {
+    auto* device = static_cast<SdlAudioDevice*>(self);
+    std::span<float> out(reinterpret_cast<float*>(bytes), static_cast<std::size_t>(length) / sizeof(float));
+    if (device->stream_) device->stream_->render(out);
+    else std::fill(out.begin(), out.end(), 0.0f);
+}
+
+void SdlAudioDevice::connect(std::shared_ptr<engine::AudioStream> stream) {
+    std::shared_ptr<engine::AudioStream> old;
+    SDL_LockAudioDevice(device_);
+    old = std::exchange(stream_, std::move(stream));
+    SDL_UnlockAudioDevice(device_);
+    // `old` goes here, outside the callback and its lock.
+}
+
 void SdlAudioDevice::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     SDL_PauseAudioDevice(device_, paused ? 1 : 0);
-}
-
-void SdlAudioDevice::queue(std::span<const float> samples) {
-    const std::size_t bytesPerSecond = sizeof(float) * static_cast<std::size_t>(sampleRate_);
-    if (!primed_) {
-        const std::vector<float> silence(static_cast<std::size_t>(kPrimeSeconds * sampleRate_), 0.0f);
-        SDL_QueueAudio(device_, silence.data(), static_cast<Uint32>(silence.size() * sizeof(float)));
-        primed_ = true;
-    }
-    if (SDL_GetQueuedAudioSize(device_) > static_cast<Uint32>(kMostQueuedSeconds * static_cast<double>(bytesPerSecond))) {
-        SDL_ClearQueuedAudio(device_);
-        primed_ = false;
-    }
-    SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
 }
 
 }  // namespace desktop

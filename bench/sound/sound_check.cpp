@@ -3,8 +3,9 @@
 // manager) and measures what a player would hear:
 //   - each effect differs from every other (spectrum, envelope and how
 //     bright it is over time; nearest pair reported),
-//   - each loop runs from its end into its start without a click (the seam
-//     jumps no more than the loop's own sharpest 0.1 % of steps), and each
+//   - each loop runs from its end into where it goes back to (its start, or
+//     the end of its intro) without a click (the seam jumps no more than
+//     the loop's own sharpest 0.1 % of steps), and each
 //     one-shot starts and ends at silence,
 //   - the music sits under the effects: its level 6 to 16 dB below the
 //     effects' median loud level, and no clip clips.
@@ -51,6 +52,7 @@ struct Sound {
     std::string name;
     std::vector<float> samples;  // as played
     bool loop = false;
+    std::size_t loopStart = 0;
     Level level;
     Fingerprint print;
     bool isMusic() const { return loop && static_cast<double>(samples.size()) > kMusicSeconds * engine::Clip::kSampleRate; }
@@ -87,7 +89,9 @@ std::vector<Sound> render(const fs::path& content, const fs::path& wavDir) {
         const auto source = played.find(s.name);
         const Played how = source != played.end() ? source->second : Played{};
         s.loop = how.loop;
-        s.samples = engine::synthesize(engine::readSoundDefinition(file, s.name), engine::Clip::kSampleRate);
+        const engine::SoundDefinition definition = engine::readSoundDefinition(file, s.name);
+        s.samples = engine::synthesize(definition, engine::Clip::kSampleRate);
+        s.loopStart = engine::clipLoopStart(definition, engine::Clip::kSampleRate);
         for (float& v : s.samples) v *= how.volume;
         s.level = soundcheck::measureLevel(s.samples, engine::Clip::kSampleRate);
         s.print = soundcheck::fingerprint(s.samples, engine::Clip::kSampleRate);
@@ -127,7 +131,7 @@ void checkDistinct(const std::vector<Sound>& sounds) {
 void checkSeams(const std::vector<Sound>& sounds) {
     for (const Sound& s : sounds) {
         if (!s.loop) continue;
-        const soundcheck::Seam seam = soundcheck::measureSeam(s.samples);
+        const soundcheck::Seam seam = soundcheck::measureSeam(s.samples, s.loopStart);
         char line[200];
         std::snprintf(line, sizeof line, "%s loop seam: jump %.4f (inside up to %.4f), slope change %.4f (inside up to %.4f)",
                       s.name.c_str(), seam.jump, seam.largestInside, seam.slopeChange, seam.largestSlopeInside);

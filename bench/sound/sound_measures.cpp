@@ -133,10 +133,10 @@ Fingerprint fingerprint(std::span<const float> samples, int rate) {
     return print;
 }
 
-Seam measureSeam(std::span<const float> x) {
+Seam measureSeam(std::span<const float> x, std::size_t loopStart) {
     Seam seam;
     const std::size_t n = x.size();
-    if (n < 4) return seam;
+    if (n < 4 || loopStart + 1 >= n) return seam;
     std::vector<double> steps, bends;
     for (std::size_t i = 2; i < n; ++i) {
         steps.push_back(std::abs(static_cast<double>(x[i]) - x[i - 1]));
@@ -146,8 +146,9 @@ Seam measureSeam(std::span<const float> x) {
     // steps, and a seam may be as sharp as they are, not sharper.
     seam.largestInside = percentile(steps, 0.999);
     seam.largestSlopeInside = percentile(bends, 0.999);
-    seam.jump = std::abs(static_cast<double>(x[0]) - x[n - 1]);
-    seam.slopeChange = std::abs((static_cast<double>(x[1]) - x[0]) - (static_cast<double>(x[n - 1]) - x[n - 2]));
+    const std::size_t to = loopStart;
+    seam.jump = std::abs(static_cast<double>(x[to]) - x[n - 1]);
+    seam.slopeChange = std::abs((static_cast<double>(x[to + 1]) - x[to]) - (static_cast<double>(x[n - 1]) - x[n - 2]));
     return seam;
 }
 

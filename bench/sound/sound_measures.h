@@ -26,9 +26,10 @@ struct Fingerprint {
     double centroidHz = 0;
 };
 
-// How the end of a loop meets its start: the jump of the first sample from
-// where the last two samples point, against the largest such jump inside
-// the clip (a click stands out from the music around it).
+// How the end of a loop meets where it goes back to (its start, or the
+// end of its intro): the jump of that sample from where the last two
+// samples point, against the largest such jump inside the clip (a click
+// stands out from the music around it).
 struct Seam {
     double jump = 0;
     double largestInside = 0;
@@ -38,7 +39,7 @@ struct Seam {
 
 Level measureLevel(std::span<const float> samples, int rate);
 Fingerprint fingerprint(std::span<const float> samples, int rate);
-Seam measureSeam(std::span<const float> samples);
+Seam measureSeam(std::span<const float> samples, std::size_t loopStart = 0);
 
 // 0 for one sound against itself; about 1 for sounds alike in nothing.
 double difference(const Fingerprint& a, const Fingerprint& b);

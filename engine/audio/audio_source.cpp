@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/internal/clip.h"
 #include "engine/audio/internal/mixer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
@@ -14,24 +15,29 @@ void AudioSource::play() {
     playing_ = true;
     paused_ = false;
     position_ = 0;
+    ++playCount_;
+    if (mixer_) mixer_->sourceChanged(*this);
 }
 
 void AudioSource::pause() {
     if (!playing_) return;
     playing_ = false;
     paused_ = true;
+    if (mixer_) mixer_->sourceChanged(*this);
 }
 
 void AudioSource::unPause() {
     if (!paused_) return;
     paused_ = false;
     playing_ = true;
+    if (mixer_) mixer_->sourceChanged(*this);
 }
 
 void AudioSource::stop() {
     playing_ = false;
     paused_ = false;
     position_ = 0;
+    if (mixer_) mixer_->sourceChanged(*this);
 }
 
 void AudioSource::advance(double seconds) {
@@ -39,8 +45,12 @@ void AudioSource::advance(double seconds) {
     position_ += seconds;
     const double end = length();
     if (position_ < end) return;
-    if (!loop) stop();
-    else position_ = end > 0 ? std::fmod(position_, end) : 0.0;
+    if (!loop) {
+        stop();
+        return;
+    }
+    const double from = clip_ ? clip_->loopStartSeconds() : 0.0;
+    position_ = end > from ? from + std::fmod(position_ - end, end - from) : 0.0;
 }
 
 double AudioSource::length() const { return clip_ ? clip_->seconds() : 0.0; }

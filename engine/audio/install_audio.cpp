@@ -13,11 +13,16 @@ void installAudio(World& world) {
     world.addService<AudioOutput>(std::make_unique<NullAudioOutput>());
 }
 
+void finishClipSynthesis(World& world) {
+    if (Mixer* mixer = world.coreSystems().audio) mixer->finishSynthesis();
+}
+
 void registerAudioParts(ComponentRegistry& registry) {
     registry.add<AudioSource>("AudioSource")
         .field("clip", &AudioSource::clip)
         .field("loop", &AudioSource::loop)
         .field("volume", &AudioSource::volume)
+        .field("pan", &AudioSource::pan)
         .field("playOnAwake", &AudioSource::playOnAwake)
         .operation("play", &AudioSource::play)
         .operation("pause", &AudioSource::pause)

@@ -1,5 +1,6 @@
 #include "engine/audio/internal/sound_definition.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
@@ -15,8 +16,9 @@ namespace engine {
 namespace {
 
 // Upper bounds that catch a typo (a length in milliseconds) before it costs
-// memory: the longest loop the game needs lasts a few bars.
+// memory: an effect lasts a second or so, music a minute or two.
 constexpr float kMaxSeconds = 60;
+constexpr float kMaxScoreSeconds = 180;
 constexpr float kMinTempo = 30;
 constexpr float kMaxTempo = 300;
 
@@ -170,7 +172,7 @@ private:
     }
 
     Score score(const Json& j, const std::string& place) const {
-        checkKeys(object(j, place), place, {"tempo", "loop", "tracks"});
+        checkKeys(object(j, place), place, {"tempo", "loop", "loopFrom", "tracks"});
         Score s;
         s.tempo = number(member(j, place, "tempo"), place + "/tempo", kMinTempo, kMaxTempo);
         if (j.contains("loop")) {
@@ -178,6 +180,7 @@ private:
             s.loop = j["loop"].get<bool>();
         }
         const Json& tracks = list(member(j, place, "tracks"), place + "/tracks");
+        float longest = 0;
         for (std::size_t i = 0; i < tracks.size(); ++i) {
             const std::string at = place + "/tracks/" + std::to_string(i);
             checkKeys(object(tracks[i], at), at, {"instrument", "notes"});
@@ -186,8 +189,14 @@ private:
             track.notes = notes(member(tracks[i], at, "notes"), at + "/notes");
             float beats = 0;
             for (const Note& note : track.notes) beats += note.beats;
-            if (beats * 60 / s.tempo > kMaxSeconds) fail(at + "/notes", "the track lasts longer than 60 seconds");
+            if (beats * 60 / s.tempo > kMaxScoreSeconds) fail(at + "/notes", "the track lasts longer than 180 seconds");
+            longest = std::max(longest, beats);
             s.tracks.push_back(std::move(track));
+        }
+        if (j.contains("loopFrom")) {
+            if (!s.loop) fail(place + "/loopFrom", "only a looping score has a loop start");
+            s.loopFrom = number(j["loopFrom"], place + "/loopFrom", 0, kMaxScoreSeconds * kMaxTempo / 60);
+            if (s.loopFrom >= longest) fail(place + "/loopFrom", "the loop starts after the score ends");
         }
         return s;
     }

@@ -98,7 +98,9 @@ double noteLevel(const Instrument& in, double t, double gate) {
     return held(gate) * std::max(0.0, 1.0 - (t - gate) / in.release);
 }
 
-void renderNote(const Instrument& in, double hz, double start, double gate, std::uint32_t seed, bool wrap,
+// `wrapTo`: where a note ringing past the end goes on (a loop's start), or
+// past the end for a one-shot, whose notes are cut there.
+void renderNote(const Instrument& in, double hz, double start, double gate, std::uint32_t seed, std::size_t wrapTo,
                 int rate, std::vector<float>& out) {
     Oscillator oscillator(in.wave, in.duty, seed);
     LowPass filter(in.lowpass, rate);
@@ -111,8 +113,8 @@ void renderNote(const Instrument& in, double hz, double start, double gate, std:
     for (std::size_t k = 0; k < length; ++k) {
         std::size_t index = first + k;
         if (index >= out.size()) {
-            if (!wrap) break;
-            index %= out.size();
+            if (wrapTo >= out.size()) break;
+            index = wrapTo + (index - out.size()) % (out.size() - wrapTo);
         }
         const double t = static_cast<double>(k) / rate;
         double pitch = hz;
@@ -126,6 +128,7 @@ std::vector<float> renderScore(const Score& score, int rate) {
     std::vector<float> out(framesFor(scoreSeconds(score), rate), 0.0f);
     if (out.empty()) return out;
     const double secondsPerBeat = 60.0 / score.tempo;
+    const std::size_t wrapTo = score.loop ? std::min(framesFor(score.loopFrom * secondsPerBeat, rate), out.size() - 1) : out.size();
     std::uint32_t seed = 1;
     for (const Track& track : score.tracks) {
         double beat = 0;
@@ -133,7 +136,7 @@ std::vector<float> renderScore(const Score& score, int rate) {
             ++seed;
             if (note.frequency > 0)
                 renderNote(track.instrument, note.frequency, beat * secondsPerBeat, note.beats * secondsPerBeat,
-                           seed * 0x9E3779B9u, score.loop, rate, out);
+                           seed * 0x9E3779B9u, wrapTo, rate, out);
             beat += note.beats;
         }
     }
@@ -150,6 +153,13 @@ double clipSeconds(const SoundDefinition& definition) {
 
 std::size_t clipFrames(const SoundDefinition& definition, int rate) {
     return framesFor(clipSeconds(definition), rate);
+}
+
+std::size_t clipLoopStart(const SoundDefinition& definition, int rate) {
+    const auto* score = std::get_if<Score>(&definition.body);
+    const std::size_t frames = clipFrames(definition, rate);
+    if (!score || !score->loop || frames == 0) return 0;
+    return std::min(framesFor(score->loopFrom * 60.0 / score->tempo, rate), frames - 1);
 }
 
 std::vector<float> synthesize(const SoundDefinition& definition, int rate) {

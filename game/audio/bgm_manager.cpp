@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
+#include "game/audio/screen_pan.h"
 #include "game/audio/source_roles.h"
 #include "game/audio/sound_switch.h"
 
@@ -40,7 +41,22 @@ void BGMManager::act(int position, void (AudioSource::*action)()) {
                             std::to_string(position) + " (it has " + std::to_string(sources.size()) + ")");
         return;
     }
+    if (isPlacedOnScreen(position)) source->pan = followedPan(world());
     (source->*action)();
+}
+
+// The sounds the wolf makes stand where it is on screen; the others (menus,
+// music, a stage's start and end) in the middle.
+bool BGMManager::isPlacedOnScreen(int position) {
+    return position == sources::Coin || position == sources::Run || position == sources::Jump ||
+           position == sources::Switch || position == sources::HitWall;
+}
+
+// The running sound follows the wolf across the screen while it lasts.
+void BGMManager::onAfterFrame() {
+    const auto at = static_cast<std::size_t>(sources::Run);
+    AudioSource* run = at < sources.size() ? sources[at].get() : nullptr;
+    if (run && run->isPlaying()) run->pan = followedPan(world());
 }
 
 void BGMManager::Play() { act(sources::MainMusic, &AudioSource::play); }

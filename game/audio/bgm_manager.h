@@ -19,6 +19,7 @@ public:
     std::vector<engine::ComponentRef<engine::AudioSource>> sources;
 
     void onSceneStart() override;
+    void onAfterFrame() override;
 
     // Main music: play from the beginning, pause, resume.
     void Play();
@@ -45,6 +46,7 @@ public:
     void GetWolf();
 
 private:
+    static bool isPlacedOnScreen(int position);
     void act(int position, void (engine::AudioSource::*action)());
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,13 +24,27 @@ using testing_support::TestWorld;
 
 constexpr double kTick = engine::Time::kPhysicsStep;
 
-// A sound device stand-in that keeps what it is given.
+// A sound device stand-in: pulls from the mixer as a device would, on the
+// test's thread, and keeps the left channel of what it hears.
 struct CaptureOutput : engine::AudioOutput {
     std::vector<float> heard;
+    std::shared_ptr<engine::AudioStream> stream;
+    double owed = 0;
     bool wantsSamples() const override { return true; }
     int sampleRate() const override { return 48000; }
-    void submit(std::span<const float> samples) override { heard.insert(heard.end(), samples.begin(), samples.end()); }
+    void connect(std::shared_ptr<engine::AudioStream> to) override { stream = std::move(to); }
+    void pull(double seconds) {
+        owed += seconds * sampleRate();
+        const auto frames = static_cast<std::size_t>(owed);
+        owed -= static_cast<double>(frames);
+        std::vector<float> stereo(2 * frames);
+        if (stream) stream->render(stereo);
+        for (std::size_t f = 0; f < frames; ++f) heard.push_back(stereo[2 * f]);
+    }
 };
+
+// Frames over which the mixer glides to a new volume, and a fade out ends.
+constexpr std::size_t kGlide = 200;
 
 // The fixture scene with the audio module installed: "Beep" is a 0.5 s
 // one-shot, "Loop" and "Twin" loop a 1 s clip, "Awake" plays on awake.
@@ -40,9 +55,16 @@ struct AudioWorld {
         if (withDevice) capture = &world->addService<engine::AudioOutput>(std::make_unique<CaptureOutput>());
         world->loadScene("AudioSources");
         world->runSceneStarts();
+        engine::finishClipSynthesis(*world);
     }
     AudioSource& source(const char* name) { return *world->find(name)->getComponent<AudioSource>(); }
-    void seconds(double s) { world.tick(static_cast<int>(std::lround(s / kTick))); }
+    // Frames of `s` seconds, the device (if any) pulling each frame's sound after it.
+    void seconds(double s) {
+        for (long n = std::lround(s / kTick); n > 0; --n) {
+            world.tick();
+            if (capture) capture->pull(kTick);
+        }
+    }
     CaptureOutput* capture = nullptr;
 };
 
@@ -164,8 +186,10 @@ TEST(Mixer, HeadlessKeepsTheSameTimeWithoutMakingSamples) {
     EXPECT_FALSE(headless.source("Loop").clipData()->isSynthesized()) << "headless, no clip is synthesized";
     EXPECT_TRUE(device.source("Loop").clipData()->isSynthesized());
 
-    const double heardSeconds = static_cast<double>(device.capture->heard.size()) / 48000.0;
-    EXPECT_NEAR(heardSeconds, device.world->time().unscaledSeconds, 1.0 / 48000);
+    device.capture->heard.clear();
+    device.capture->pull(0.1);
+    EXPECT_GT(*std::max_element(device.capture->heard.begin(), device.capture->heard.end()), 0.1f)
+        << "the device hears the loop that plays on";
 }
 
 TEST(Mixer, TheDeviceHearsPlayingSourcesOnly) {
@@ -186,11 +210,11 @@ TEST(Mixer, TheDeviceHearsPlayingSourcesOnly) {
     audio.source("Beep").volume = 0.25f;
     from = heard.size();
     audio.seconds(0.1);
-    EXPECT_LT(peak(from), 0.25f) << "volume scales the source";
+    EXPECT_LT(peak(from + kGlide), 0.25f) << "volume scales the source";
     audio.source("Beep").pause();
     from = heard.size();
     audio.seconds(0.1);
-    EXPECT_EQ(peak(from), 0.0f) << "a paused source is silent";
+    EXPECT_EQ(peak(from + kGlide), 0.0f) << "a paused source is silent";
 }
 
 TEST(Mixer, SourcesOfOneClipShareItAndAMissingClipIsLogged) {

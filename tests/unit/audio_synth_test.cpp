@@ -43,6 +43,10 @@ TEST(SoundDefinition, BrokenDefinitionsNameThePlaceOfTheProblem) {
         {R"({"effect": )", "/", "not valid JSON"},
         {R"({"volume": 1e999, "effect": {"seconds": 0.2, "voices": []}})", "/volume", "beyond the range of a double"},
         {R"({"effect": {"seconds": 1e300, "voices": []}})", "/effect/seconds", "must be from"},
+        {R"({"score": {"tempo": 120, "loopFrom": 4, "tracks": [{"instrument": {"wave": "sine"}, "notes": "C4:4"}]}})",
+         "/score/loopFrom", "starts after the score ends"},
+        {R"({"score": {"tempo": 120, "loop": false, "loopFrom": 1, "tracks": [{"instrument": {"wave": "sine"}, "notes": "C4:4"}]}})",
+         "/score/loopFrom", "only a looping score"},
     };
     for (const BrokenCase& c : cases) {
         try {
@@ -76,12 +80,13 @@ TEST(Synthesizer, MakesTheLengthItPromisesAtEveryRate) {
 struct ShippedSound {
     const char* clip;
     bool loop;
+    bool music = false;
 };
 
 // The sound manager's clips in the order of its sources.
 const ShippedSound shippedSounds[] = {
-    {"MainTheme", true}, {"StageStart", false}, {"Open", false},    {"Close", false},   {"Deny", false},
-    {"Clear", false},    {"Fail", false},       {"Coin", false},    {"StageTheme", true}, {"Run", true},
+    {"MainTheme", true, true}, {"StageStart", false}, {"Open", false},    {"Close", false},   {"Deny", false},
+    {"Clear", false},    {"Fail", false},       {"Coin", false},    {"StageTheme", true, true}, {"Run", true},
     {"Jump", false},     {"Switch", false},     {"HitWall", false}, {"BreakAll", false}, {"NewWolf", false},
 };
 
@@ -108,11 +113,16 @@ TEST(ShippedSounds, AreValidAndEveryAudioSourceNamesOne) {
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }
 
-TEST(ShippedSounds, EffectsAreShortLoopsAFewBarsAndNoneClips) {
+TEST(ShippedSounds, EffectsAreShortLoopsAFewBarsMusicAMinuteAndNoneClips) {
     const std::filesystem::path dir = std::filesystem::path(PAWDO_CONTENT_DIR) / "sounds";
     for (const ShippedSound& sound : shippedSounds) {
         const engine::Clip clip(engine::readSoundDefinition(dir / (std::string(sound.clip) + ".json"), sound.clip));
-        if (sound.loop) {
+        if (sound.music) {
+            // A stage rarely hears it twice; after the first time through it goes back past its intro.
+            EXPECT_GE(clip.seconds(), 60.0) << sound.clip;
+            EXPECT_GT(clip.loopStartSeconds(), 2.0) << sound.clip << " has an intro";
+            EXPECT_GE(clip.seconds() - clip.loopStartSeconds(), 45.0) << sound.clip;
+        } else if (sound.loop) {
             EXPECT_GE(clip.seconds(), 0.5) << sound.clip;
             EXPECT_LE(clip.seconds(), 20.0) << sound.clip;
         } else {
@@ -123,6 +133,30 @@ TEST(ShippedSounds, EffectsAreShortLoopsAFewBarsAndNoneClips) {
         EXPECT_GT(peak, 0.1f) << sound.clip << " is audible";
         EXPECT_LE(peak, 1.0f) << sound.clip << " does not clip";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A score with a one-bar intro: the tail of its last note rings on after
+// the intro, where the loop goes back to, and none of it into the intro.
+TEST(Synthesizer, AScoreWithAnIntroLoopsBackToItsEnd) {
+    const engine::SoundDefinition score = engine::parseSoundDefinition(
+        R"({"score": {"tempo": 120, "loopFrom": 4, "tracks": [
+              {"instrument": {"wave": "sine", "release": 0.2, "sustain": 1}, "notes": "-:4 | -:3 A4:1"}]}})",
+        "t", "t");
+    constexpr int kRate = 44100;
+    const std::vector<float> samples = engine::synthesize(score, kRate);
+    const std::size_t loopStart = engine::clipLoopStart(score, kRate);
+    ASSERT_EQ(loopStart, static_cast<std::size_t>(2 * kRate)) << "four beats at 120";
+    const auto peakOf = [&](std::size_t from, std::size_t to) {
+        float peak = 0;
+        for (std::size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(samples[i]));
+        return peak;
+    };
+    EXPECT_EQ(peakOf(0, loopStart), 0.0f) << "the intro stays silent";
+    EXPECT_GT(peakOf(loopStart, loopStart + kRate / 10), 0.05f) << "the last note's tail after the intro";
 }
 
 }  // namespace

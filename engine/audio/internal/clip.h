@@ -6,8 +6,9 @@
 #define PAWDO_INTERNAL_OF audio
 #include "engine/internal_only.h"
 
+#include <atomic>
 #include <cstddef>
-#include <optional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,25 @@ public:
     const SoundDefinition& definition() const { return definition_; }
     std::size_t frames() const { return frames_; }
     double seconds() const { return static_cast<double>(frames_) / kSampleRate; }
+    // Where a loop goes back to: after the intro of a score that has one.
+    std::size_t loopStartFrame() const { return loopStart_; }
+    double loopStartSeconds() const { return static_cast<double>(loopStart_) / kSampleRate; }
 
-    // Synthesized on the first call, then kept.
+    // Synthesized on the first call, then kept. Any thread may ask; a
+    // second caller waits for the first to finish.
     const std::vector<float>& samples() const;
-    bool isSynthesized() const { return samples_.has_value(); }
+    bool isSynthesized() const { return ready_.load(std::memory_order_acquire); }
+    // The samples once isSynthesized() (the mixer's audio thread reads them
+    // through this and never synthesizes).
+    const float* readySamples() const { return samples_.data(); }
 
 private:
     SoundDefinition definition_;
     std::size_t frames_;
-    mutable std::optional<std::vector<float>> samples_;
+    std::size_t loopStart_;
+    mutable std::once_flag made_;
+    mutable std::vector<float> samples_;
+    mutable std::atomic<bool> ready_{false};
 };
 
 }  // namespace engine

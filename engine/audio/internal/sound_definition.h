@@ -68,6 +68,9 @@ struct Score {
     // A looping score lets the tails of its last notes ring into its start,
     // so the loop has no seam; a one-shot score is lengthened by them.
     bool loop = true;
+    // The beat a loop goes back to: an intro before it plays once. Tails
+    // of the last notes ring on from here.
+    float loopFrom = 0;
     std::vector<Track> tracks;
 };
 

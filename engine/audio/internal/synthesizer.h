@@ -16,6 +16,8 @@ namespace engine {
 double clipSeconds(const SoundDefinition& definition);
 // Sample frames at `rate`; synthesize makes exactly this many.
 std::size_t clipFrames(const SoundDefinition& definition, int rate);
+// The frame a looping clip goes back to after its last (0 but for a score with an intro).
+std::size_t clipLoopStart(const SoundDefinition& definition, int rate);
 std::vector<float> synthesize(const SoundDefinition& definition, int rate);
 
 }  // namespace engine
