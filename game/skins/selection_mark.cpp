@@ -10,19 +10,22 @@ namespace game {
 
 namespace {
 
-struct MarkLabel {
-    std::string_view english, japanese;
-};
-
-constexpr MarkLabel kSelected{"SELECTED", "選択中"};
-constexpr MarkLabel kSelect{"SELECT", "えらぶ"};
+constexpr std::string_view kSelectedEnglish = "SELECTED";
+constexpr std::string_view kSelectedJapanese = "選択中";
 
 }  // namespace
 
+// The label's own text (the screen's label table gives it) is the one for a
+// wolf not selected; it is kept at the first frame, before any change.
 void SelectionMark::onFrame() {
-    const MarkLabel& wanted = selected_ ? kSelected : kSelect;
-    const std::string_view text = deviceIsJapanese(world()) ? wanted.japanese : wanted.english;
-    if (engine::UiText* ui = label.get(); ui && ui->text != text) ui->text = std::string(text);
+    engine::UiText* ui = label.get();
+    if (ui && !labelKept_) {
+        selectText_ = ui->text;
+        labelKept_ = true;
+    }
+    const std::string_view selectedText = deviceIsJapanese(world()) ? kSelectedJapanese : kSelectedEnglish;
+    const std::string_view text = selected_ ? selectedText : std::string_view(selectText_);
+    if (ui && ui->text != text) ui->text = std::string(text);
     if (dot && dot->shownSelf() != selected_) dot->setShown(selected_);
 }
 

@@ -1,9 +1,11 @@
 // The choose button of the wolf screen says whether the wolf shown is the
-// one the player plays with: "SELECTED" with a filled mark when it is,
-// "SELECT" with the ring left hollow when it is not (in the device's language).
+// one the player plays with: "SELECTED" ("選択中") with a filled mark when
+// it is, its own label ("SELECT") with the ring left hollow when it is not.
 // The wolf screen tells it whenever it tints the button; it writes the label
 // in its frame step, after the screen's labels have been set.
 #pragma once
+
+#include <string>
 
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
@@ -23,6 +25,8 @@ public:
 
 private:
     bool selected_ = false;
+    bool labelKept_ = false;
+    std::string selectText_;  // the label as the screen gave it
 };
 
 }  // namespace game
