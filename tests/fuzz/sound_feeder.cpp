@@ -10,7 +10,7 @@ namespace fuzz {
 
 namespace {
 
-// Low enough that the longest clip a definition may ask for (60 s) stays quick.
+// Low enough that the longest clip a definition may ask for (a 180 s score) stays quick.
 constexpr int kRate = 1000;
 
 }  // namespace
