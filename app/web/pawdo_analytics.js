@@ -1,8 +1,9 @@
 // The browser's analytics upload, off unless the page is given an address:
-// the query parameter `analytics` (index.html?analytics=https://…), or
-// "analyticsUrl" in a window.pawdoConfig object a site sets before this
-// script. Only https:// addresses are taken, and http:// to 127.0.0.1 or
-// localhost for tests. With one, each analytics line the game writes
+// "analyticsUrl" in a window.pawdoConfig object the site sets before this
+// script (an https:// address), or, for tests and a collector on the
+// player's own machine, the query parameter `analytics` naming http(s)://
+// 127.0.0.1 or localhost. A link cannot point a player's lines at another
+// host: the query parameter takes this machine only. With one, each analytics line the game writes
 // (after its save commit) goes into an outbox in IndexedDB, in order; a
 // sender posts the oldest lines in batches with fetch and deletes them once
 // the collector answers 2xx, so unsent lines survive reloads. A failed batch
@@ -26,10 +27,15 @@ var pawdoAnalytics = (function () {
     return host[1] === '127.0.0.1' || host[1] === 'localhost' ? url : '';
   }
 
+  function thisMachine(url) {
+    return /^https?:\/\/(127\.0\.0\.1|localhost)([:\/?#]|$)/.test(url);
+  }
+
   function configuredAddress() {
-    var asked = new URLSearchParams(location.search).get('analytics');
-    if (asked === null && window.pawdoConfig) asked = window.pawdoConfig.analyticsUrl;
-    return takenAddress(asked || '');
+    var asked = new URLSearchParams(location.search).get('analytics') || '';
+    if (asked && thisMachine(asked)) return takenAddress(asked);
+    var config = window.pawdoConfig && window.pawdoConfig.analyticsUrl;
+    return takenAddress(typeof config === 'string' ? config : '');
   }
 
   var upload = {

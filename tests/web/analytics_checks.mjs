@@ -1,5 +1,5 @@
 // The browser's analytics upload against a collector on 127.0.0.1: off
-// without an address; with one, the lines wait in IndexedDB while the
+// without an address (a link naming another host sets none); with one, the lines wait in IndexedDB while the
 // collector refuses them, survive the browser closing, and arrive once each
 // (repeats dropped by install and seq, as a collector does), in order, when
 // the page opens again.
@@ -46,11 +46,15 @@ export async function checkAnalyticsUpload({ openBrowser, url, work, game }) {
     return { browser, page };
   };
   try {
-    let { browser, page } = await open(url);
+    // A link naming another host sets nothing: only the site's own config may.
+    let { browser, page } = await open(`${url}?analytics=${encodeURIComponent('https://collect.example.com/events')}`);
+    const posted = [];
+    page.on('request', (r) => { if (r.method() !== 'GET') posted.push(r.url()); });
     assert.equal(await page.evaluate(() => pawdoAnalytics.address()), '', 'no address: the upload is off');
     await game.hooks.startStage(page, 0);
     await game.waitForScene(page, 'SampleScene');
     await page.waitForTimeout(1000);
+    assert.deepEqual(posted, [], 'nothing is sent without an address');
     assert.equal(collector.requests.length, 0, 'nothing is sent without an address');
     await browser.close();
 
