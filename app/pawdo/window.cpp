@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifndef __EMSCRIPTEN__
 #include "app/pawdo/x11_errors.h"
+#endif
 #include "engine/render/gl/gl_renderer.h"
 
 namespace desktop {
@@ -85,7 +87,9 @@ Window::Window(const WindowSettings& settings) {
 Window::~Window() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
+#ifndef __EMSCRIPTEN__
     settleX11Requests();  // a window the server destroyed answers these with errors
+#endif
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
