@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr float kEdgePan = 0.5f;
-constexpr float kPortrait = 1080.0f / 1920.0f;  // the canvas's shape, as a phone holds it
 
 engine::Camera* sceneCamera(engine::World& world) {
     for (engine::SceneObject* object : world.objects()) {
@@ -32,7 +31,7 @@ float screenPan(engine::World& world, const engine::Vec3& point) {
     const engine::Quat turn = camera->renderedRotation();
     const glm::mat4 view = glm::lookAtLH(eye, eye + engine::forwardOf(turn), engine::upOf(turn));
     const glm::mat4 projection =
-        glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), kPortrait, camera->nearClip, camera->farClip);
+        glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), camera->viewAspect, camera->nearClip, camera->farClip);
     const glm::vec4 clip = projection * view * glm::vec4(point, 1.0f);
     if (clip.w <= 1e-4f) return 0;
     return std::clamp(clip.x / clip.w, -1.0f, 1.0f) * kEdgePan;
