@@ -1,7 +1,6 @@
 #include "game/stage/register_stage.h"
 
 #include "game/stage/controller.h"
-#include "game/stage/fail_card_texts.h"
 #include "game/stage/hazard.h"
 #include "game/stage/instage_destroy.h"
 #include "game/stage/instage_skin.h"
@@ -64,7 +63,6 @@ void registerStageClasses(engine::ComponentRegistry& registry) {
         .operation("RestartBGM", &ReloadInste::RestartBGM);
     registry.add<TowerBreak>("TowerBreak");
     registry.add<Hazard>("Hazard").field("kind", &Hazard::kind);
-    registry.add<FailCardTexts>("FailCardTexts").field("HomeT", &FailCardTexts::HomeT);
     registry.add<NonBrokenMess>("NonBrokenMess");
     registry.add<InstageDestroy>("InstageDestroy");
     registry.add<InstageSkin>("InstageSkin").field("k", &InstageSkin::k);
