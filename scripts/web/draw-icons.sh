@@ -18,6 +18,8 @@ fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 export SDL_AUDIODRIVER=dummy
+# No session bus to launch (a fork that can hang a threaded process).
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/pawdo-no-session-bus
 
 if SDL_VIDEODRIVER=offscreen "$pawdo" --icons "$out" 2>"$log"; then
   exit 0

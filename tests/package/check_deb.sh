@@ -52,6 +52,8 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.pawdo.Pawdo.metainf
 # The unpacked tree finds its content beside its programs, not in the source tree.
 "$root/usr/bin/pawdo-sim" validate >"$work/validate.log" 2>&1 || { tail "$work/validate.log" >&2; fail "pawdo-sim validate failed"; }
 export SDL_AUDIODRIVER=dummy
+# No session bus to launch (a fork that can hang a threaded process).
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/pawdo-no-session-bus
 xvfb-run -a -s "-screen 0 1280x1024x24" "$root/usr/bin/pawdo" --script "$here/installed_stage.txt" \
   --data-dir "$work/stage-data" >"$work/stage.out" 2>"$work/stage.err" || { tail "$work/stage.err" >&2; fail "the installed game cannot play a stage"; }
 grep -q 'SampleScene' "$work/stage.out" ||

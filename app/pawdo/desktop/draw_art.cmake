@@ -14,7 +14,7 @@ file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/screenshots)
 function(draw)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${PAWDO} ${ARGN}
+    COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/pawdo-no-session-bus ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${PAWDO} ${ARGN}
     RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "pawdo ${ARGN} failed (exit ${result}): ${errors}")

@@ -49,6 +49,9 @@ GameProcess::GameProcess(const std::filesystem::path& work, const std::vector<st
     posix_spawn_file_actions_addopen(&files, 1, (work / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, (work / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // With no session bus D-Bus forks to launch one, which can hang a threaded
+    // process under the sanitizers; an address that fails at once avoids it.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/pawdo-no-session-bus", 1);
     const int failed = posix_spawn(&pid_, PAWDO, &files, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     if (failed) throw std::runtime_error(std::string("cannot start ") + PAWDO + ": " + std::strerror(failed));
