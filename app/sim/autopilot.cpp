@@ -67,7 +67,7 @@ AutopilotResult Autopilot::run(std::int64_t maxSteps) {
             continue;
         }
         coveredTicks_ = 0;
-        stick.setMove(step_ < kWarmupSteps ? engine::Vec2(0.0f) : decide());
+        stick.setMove(step_ < kWarmupSteps ? engine::Vec2(0.0f) : byHand(decide()));
         world_.tick(engine::Time::kPhysicsStep);
         ++step_;
         if (watch_.observe(step_)) meshDue_ = planDue_ = true;
@@ -205,7 +205,8 @@ void Autopilot::plan() {
         facts.restToFirst.push_back(walkLength(at, first));
     }
     const game::Controller& c = controller();
-    const LegChoice choice = chooseLeg(facts, c.hp, unitsPerStep(), c.StayConf);
+    const auto felt = static_cast<std::int32_t>(std::lround(static_cast<float>(c.hp) * (1.0f + handling_.staminaOptimism)));
+    const LegChoice choice = chooseLeg(facts, felt, unitsPerStep(), c.StayConf);
     reserve_ = choice.reserve;
     const Stop& next = choice.rest >= 0 ? rests[static_cast<std::size_t>(choice.rest)] : stops.front();
     if (choice.shortOfStamina) note("short", {{"stamina", std::int64_t{c.hp}}, {"to", next.name}});

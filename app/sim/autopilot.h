@@ -11,9 +11,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -61,6 +63,14 @@ struct AutopilotResult {
     std::int32_t coins = 0;
 };
 
+// How a human hand differs from the autopilot's perfect one (all zero: perfect).
+struct Handling {
+    int reactionSteps = 0;       // the stick follows the decision this many steps late
+    float noiseDegrees = 0.0f;   // the stick turned by up to this much, a fresh turn every few steps
+    float staminaOptimism = 0.0f;  // rest stops planned as if the stamina were this much larger (0.2: 20%)
+    std::uint32_t seed = 0;      // the noise's random numbers
+};
+
 class Autopilot {
 public:
     using Listener = std::function<void(const AutopilotNote&)>;
@@ -76,6 +86,8 @@ public:
     // physics steps have passed. Ticks under an advert take no physics
     // step and are not counted.
     AutopilotResult run(std::int64_t maxSteps);
+
+    void setHandling(const Handling& handling);
 
 private:
     enum class Mode { Travel, Push, Approach };
@@ -108,6 +120,9 @@ private:
     engine::Vec3 aheadOnPath(engine::Vec2 direction, float distance) const;
     void arrive();
     void trackProgress(engine::Vec2 direction);
+
+    // The decided stick as the hand gives it: late and turned.
+    engine::Vec2 byHand(engine::Vec2 decided);
 
     // Adverts (autopilot_adverts.cpp)
     bool waitOutAdvert(engine::ScriptedDevice& stick);
@@ -159,6 +174,11 @@ private:
     int blockedTimes_ = 0;
     int nudgeSteps_ = 0;
     engine::Vec2 nudge_{0.0f};
+
+    Handling handling_;
+    std::mt19937 noise_;
+    std::deque<engine::Vec2> lateSticks_;
+    float turn_ = 0.0f;  // degrees, the hand's turn now
 };
 
 // One tick under an advert that covers the game, with the stick let go, or

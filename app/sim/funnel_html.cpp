@@ -3,6 +3,7 @@
 // title names a folder) is escaped.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "app/sim/funnel_report.h"
 
@@ -89,6 +90,43 @@ std::string clearRateChart(const std::map<int, StageFigures>& stages) {
     return svg + "</svg>";
 }
 
+// Simulated players' first-try clear rate per stage, a line for each skill profile.
+std::string profileChart(const std::map<std::string, std::map<int, StageFigures>>& profiles) {
+    static constexpr const char* kColours[] = {"#3b7dd8", "#d9a441", "#c65f5f", "#5cae6b", "#8a5cc6"};
+    std::map<int, int> columns;  // stage -> column
+    for (const auto& [profile, stages] : profiles)
+        for (const auto& [n, s] : stages)
+            if (s.playersStarted > 0) columns.emplace(n, 0);
+    int column = 0;
+    for (auto& [n, c] : columns) c = column++;
+    const double slot = 22;
+    std::string svg = svgOpen(kLeft + slot * static_cast<double>(columns.size()) + 120, kChartHeight + 50,
+                              "first-try clear rate by profile");
+    svg += label(kLeft - 4, kTop + 4, "100%", "end") + label(kLeft - 4, kTop + kChartHeight, "0%", "end");
+    for (const auto& [n, c] : columns) svg += label(kLeft + slot * (c + 0.5), kTop + kChartHeight + 16, axis(n));
+    std::size_t line = 0;
+    for (const auto& [profile, stages] : profiles) {
+        const char* colour = kColours[line % std::size(kColours)];
+        std::string points;
+        for (const auto& [n, s] : stages) {
+            if (s.playersStarted == 0) continue;
+            const double x = kLeft + slot * (columns[n] + 0.5), y = kTop + kChartHeight * (1 - s.firstTryRate());
+            points += num(x) + "," + num(y) + " ";
+            svg += "<circle cx=\"" + num(x) + "\" cy=\"" + num(y) + "\" r=\"3\" fill=\"" + colour + "\"><title>" +
+                   escaped(profile + ", " + shown(n) + ": " + num(100 * s.firstTryRate()) + "% at the first try (" +
+                           std::to_string(s.firstTry) + " of " + std::to_string(s.playersStarted) + ")") +
+                   "</title></circle>";
+        }
+        svg += "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" points=\"" + points + "\"/>";
+        svg += label(kLeft + slot * static_cast<double>(columns.size()) + 10, kTop + 14 + 16 * static_cast<double>(line),
+                     profile, "start");
+        svg += rect(kLeft + slot * static_cast<double>(columns.size()), kTop + 6 + 16 * static_cast<double>(line), 8, 8,
+                    colour, profile);
+        ++line;
+    }
+    return svg + "</svg>";
+}
+
 struct FlowBar {
     std::string name;
     const CoinFlow* flow;
@@ -162,6 +200,9 @@ std::string formatFunnelHtml(const FunnelReport& report, const std::string& titl
     html += "<h2>Players per hunting stage</h2>\n" + playerTable(report.hunts, report.templates, true) + "\n";
     html += "<h2>Funnel: starts (blue) and clears (green) per stage</h2>\n" + funnelChart(report.stages) + "\n";
     html += "<h2>Clear rate per stage</h2>\n" + clearRateChart(report.stages) + "\n";
+    if (!report.profiles.empty())
+        html += "<h2>Simulated players: first-try clear rate per stage by profile</h2>\n" +
+                profileChart(report.profiles) + "\n";
     html += "<h2>Coin flow</h2>\n" + coinChart(report.coins) + "\n";
     html += "<h2>Stages</h2>\n" + stageTable(report.stages) + "\n";
     html += "<h2>Hunting stages</h2>\n" + stageTable(report.hunts) + "\n";

@@ -1,4 +1,5 @@
-// The player funnel as JSON, to compare with the same figures from SQL.
+// The player funnel as JSON, to compare with the same figures from SQL, and
+// simulated players' rows by skill profile.
 #include <nlohmann/json.hpp>
 
 #include "app/sim/funnel_report.h"
@@ -29,6 +30,10 @@ std::string formatFunnelJson(const FunnelReport& report) {
     json["players"] = report.players;
     json["stages"] = rows(report.stages);
     json["hunts"] = rows(report.hunts);
+    if (!report.profiles.empty()) {
+        nlohmann::ordered_json& profiles = json["profiles"];
+        for (const auto& [profile, stages] : report.profiles) profiles[profile] = rows(stages);
+    }
     return json.dump(1) + "\n";
 }
 

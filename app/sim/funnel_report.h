@@ -89,6 +89,9 @@ struct FunnelReport {
     int otherEvents = 0;  // names the report does not count (home buttons, trigger tags, ...)
     std::map<std::string, int> otherNames;  // those names and how often each came
     std::vector<std::string> notes;  // what the log cannot tell, and how it was handled
+    // Simulated players' stages by skill profile (logs in folders named
+    // "<number>-<profile>", as pawdo-sim players writes them); empty otherwise.
+    std::map<std::string, std::map<int, StageFigures>> profiles;
 };
 
 // How the game shows a stage (from 1), and which template a stage past the

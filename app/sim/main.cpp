@@ -3,6 +3,9 @@
 //   pawdo-sim replay FILE [--content DIR]
 //   pawdo-sim validate [--content DIR] [--stage N]
 //   pawdo-sim report [LOG|FOLDER ...] [--data-dir DIR] [--html OUT.html] [--json OUT.json] [--content DIR]
+//   pawdo-sim players --count N --seed S [--out DIR] [--jobs J] [--stages K] [--content DIR]
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include "app/sim/commands.h"
 #include "app/sim/content_location.h"
 #include "app/sim/hunt_proof.h"
+#include "app/sim/players_command.h"
 #include "app/sim/replay.h"
 #include "app/sim/report_command.h"
 #include "app/sim/runner.h"
@@ -39,6 +43,8 @@ struct Options {
     std::string jsonOut;  // report: also write the player funnel here
     std::vector<std::string> logs;  // report: the logs (files or folders); none: the data directory's
     std::string record;   // run: record the play into this file
+    sim::PlayersOptions players;  // players: how many, the seed, where
+    bool playersCounted = false, playersSeeded = false;
 };
 
 int usage() {
@@ -47,8 +53,31 @@ int usage() {
                  "       pawdo-sim replay FILE [--content DIR]\n"
                  "       pawdo-sim validate [--content DIR] [--stage N]\n"
                  "       pawdo-sim report [LOG|FOLDER ...] [--data-dir DIR] [--html OUT.html] [--json OUT.json]\n"
-                 "                        [--content DIR]\n");
+                 "                        [--content DIR]\n"
+                 "       pawdo-sim players --count N --seed S [--out DIR] [--jobs J] [--stages K] [--content DIR]\n");
     return 2;
+}
+
+// A whole decimal number from 0 up, or nothing.
+std::optional<long long> wholeNumber(const std::string& text) {
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stoll(text);
+}
+
+bool parsePlayersOption(const std::string& name, const std::string& value, Options& options) {
+    if (name == "--out") {
+        options.players.out = value;
+        return true;
+    }
+    const std::optional<long long> number = wholeNumber(value);
+    if (!number) return false;
+    const int small = static_cast<int>(std::min(*number, 1000000LL));
+    if (name == "--count" && *number > 0 && *number <= 1000000) options.players.count = small, options.playersCounted = true;
+    else if (name == "--seed") options.players.seed = static_cast<std::uint64_t>(*number), options.playersSeeded = true;
+    else if (name == "--jobs" && *number > 0 && *number <= 1024) options.players.jobs = small;
+    else if (name == "--stages" && *number > 0) options.players.stages = small;
+    else return false;
+    return true;
 }
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -68,6 +97,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.jsonOut = args[++i];
         } else if (options.verb == "report" && !args[i].starts_with("--")) {
             options.logs.push_back(args[i]);
+        } else if (options.verb == "players" && i + 1 < args.size() && parsePlayersOption(args[i], args[i + 1], options)) {
+            ++i;
         } else if (args[i] == "--record" && options.verb == "run" && i + 1 < args.size()) {
             options.record = args[++i];
         } else if ((options.verb == "run" || options.verb == "replay") && options.script.empty()) {
@@ -76,6 +107,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
             return false;
         }
     }
+    if (options.verb == "players") return options.playersCounted && options.playersSeeded;
     return options.verb == "validate" || options.verb == "report" ||
            ((options.verb == "run" || options.verb == "replay") && !options.script.empty());
 }
@@ -170,5 +202,9 @@ int main(int argc, char** argv) {
     if (options.verb == "validate") return validate(options);
     if (options.verb == "report") return report(options);
     if (options.verb == "replay") return replay(options);
+    if (options.verb == "players") {
+        options.players.contentDir = options.contentDir;
+        return sim::runPlayers(options.players);
+    }
     return run(options);
 }

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "app/sim/funnel_logs.h"
 #include "app/sim/funnel_report.h"
+#include "app/sim/player_profiles.h"
 #include "engine/content/content.h"
 #include "engine/services/analytics/analytics_file.h"
 #include "game/game_world.h"
@@ -41,12 +44,19 @@ std::string titleOf(const std::vector<std::filesystem::path>& logs) {
 int runReport(const ReportOptions& options) {
     FunnelBuilder builder;
     LogReading reading;
+    std::map<std::string, FunnelBuilder> byProfile;  // a few profiles at most
     for (const std::filesystem::path& path : options.logs) {
         if (!std::filesystem::exists(path)) {
             reading.missing.push_back(path.string());
             continue;
         }
-        for (const std::filesystem::path& file : logFilesOf(path)) readLogInto(file, builder, reading);
+        for (const std::filesystem::path& file : logFilesOf(path)) {
+            readLogInto(file, builder, reading);
+            if (const std::optional<std::string> profile = profileOfFolder(file.parent_path().filename().string())) {
+                LogReading again;  // its problems are told once, above
+                readLogInto(file, byProfile[*profile], again);
+            }
+        }
     }
     for (const std::string& path : reading.missing) std::fprintf(stderr, "pawdo-sim: no analytics log at %s\n", path.c_str());
     for (const std::string& problem : reading.problems) std::fprintf(stderr, "pawdo-sim: %s\n", problem.c_str());
@@ -56,7 +66,9 @@ int runReport(const ReportOptions& options) {
     if (reading.badLines > 0)
         builder.addNote("Skipped: " + std::to_string(reading.badLines) + " lines that are not events (the first: " +
                         reading.problems.front() + ").");
-    const FunnelReport report = builder.finish(templatesIn(options.contentDir));
+    const int templates = templatesIn(options.contentDir);
+    FunnelReport report = builder.finish(templates);
+    for (auto& [profile, profileBuilder] : byProfile) report.profiles[profile] = profileBuilder.finish(templates).stages;
     std::fputs(formatFunnelText(report).c_str(), stdout);
     bool written = true;
     if (options.htmlOut) written = writeFile(*options.htmlOut, formatFunnelHtml(report, titleOf(options.logs)));
