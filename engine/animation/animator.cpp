@@ -6,10 +6,15 @@
 #include "engine/animation/internal/animation_system.h"
 #include "engine/animation/internal/controller.h"
 #include "engine/animation/internal/layer_player.h"
+#include "engine/content/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
 
 namespace engine {
+
+void Animator::describe(ClassBuilder<Animator>& d) {
+    d.field("controller", &Animator::controller);
+}
 
 namespace {
 

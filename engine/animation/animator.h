@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/animation/pose.h"
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ enum class ParameterType;
 
 class Animator : public Component {
 public:
+    static void describe(ClassBuilder<Animator>& d);
+
     Animator();
     explicit Animator(std::string controllerName);
     ~Animator() override;

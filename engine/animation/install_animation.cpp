@@ -12,7 +12,7 @@ void installAnimation(World& world) {
 }
 
 void registerAnimationParts(ComponentRegistry& registry) {
-    registry.add<Animator>("Animator").field("controller", &Animator::controller);
+    registry.add<Animator>("Animator");
 }
 
 }  // namespace engine

@@ -4,10 +4,23 @@
 
 #include "engine/audio/internal/clip.h"
 #include "engine/audio/internal/mixer.h"
+#include "engine/content/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
 
 namespace engine {
+
+void AudioSource::describe(ClassBuilder<AudioSource>& d) {
+    d.field("clip", &AudioSource::clip)
+        .field("loop", &AudioSource::loop)
+        .field("volume", &AudioSource::volume)
+        .field("pan", &AudioSource::pan)
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .operation("play", &AudioSource::play)
+        .operation("pause", &AudioSource::pause)
+        .operation("unPause", &AudioSource::unPause)
+        .operation("stop", &AudioSource::stop);
+}
 
 void AudioSource::play() {
     if (!isCreated() || !isEnabled() || !object().isShown()) return;

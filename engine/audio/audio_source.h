@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ class Mixer;
 
 class AudioSource : public Component {
 public:
+    static void describe(ClassBuilder<AudioSource>& d);
+
     // Set where the scene is built.
     std::string clip;  // name of a sound definition; empty plays silence
     bool loop = false;

@@ -18,16 +18,7 @@ void finishClipSynthesis(World& world) {
 }
 
 void registerAudioParts(ComponentRegistry& registry) {
-    registry.add<AudioSource>("AudioSource")
-        .field("clip", &AudioSource::clip)
-        .field("loop", &AudioSource::loop)
-        .field("volume", &AudioSource::volume)
-        .field("pan", &AudioSource::pan)
-        .field("playOnAwake", &AudioSource::playOnAwake)
-        .operation("play", &AudioSource::play)
-        .operation("pause", &AudioSource::pause)
-        .operation("unPause", &AudioSource::unPause)
-        .operation("stop", &AudioSource::stop);
+    registry.add<AudioSource>("AudioSource");
 }
 
 }  // namespace engine

@@ -1,9 +1,16 @@
 #include "engine/camera/camera.h"
 
 #include "engine/camera/impulse_source.h"
+#include "engine/content/component_registry.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+
+void Camera::describe(ClassBuilder<Camera>& d) {
+    d.field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClip", &Camera::nearClip)
+        .field("farClip", &Camera::farClip);
+}
 
 Vec3 Camera::shakeOffset() const {
     Vec3 offset(0.0f);

@@ -3,6 +3,7 @@
 // or on any object above it.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
@@ -13,6 +14,8 @@ class ComponentRegistry;
 
 class Camera : public Component {
 public:
+    static void describe(ClassBuilder<Camera>& d);
+
     float fieldOfView = 60.0f;  // vertical, in degrees
     float nearClip = 0.3f;      // nearest and farthest distance drawn
     float farClip = 1000.0f;

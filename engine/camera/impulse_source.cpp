@@ -2,9 +2,18 @@
 
 #include <cmath>
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 
 namespace engine {
+
+void ImpulseSource::describe(ClassBuilder<ImpulseSource>& d) {
+    d.field("amplitude", &ImpulseSource::amplitude)
+        .field("duration", &ImpulseSource::duration)
+        .field("frequency", &ImpulseSource::frequency)
+        .field("direction", &ImpulseSource::direction)
+        .operation("GenerateImpulse", &ImpulseSource::GenerateImpulse);
+}
 
 namespace {
 

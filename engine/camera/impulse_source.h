@@ -5,6 +5,7 @@
 // view shaken.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -12,6 +13,8 @@ namespace engine {
 
 class ImpulseSource : public Component {
 public:
+    static void describe(ClassBuilder<ImpulseSource>& d);
+
     float amplitude = 0.25f;             // the first, largest swing, in units
     float duration = 0.35f;              // seconds until the shake is over
     float frequency = 15.0f;             // swings per second

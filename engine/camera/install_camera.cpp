@@ -6,16 +6,8 @@
 namespace engine {
 
 void registerCameraParts(ComponentRegistry& registry) {
-    registry.add<Camera>("Camera")
-        .field("fieldOfView", &Camera::fieldOfView)
-        .field("nearClip", &Camera::nearClip)
-        .field("farClip", &Camera::farClip);
-    registry.add<ImpulseSource>("ImpulseSource")
-        .field("amplitude", &ImpulseSource::amplitude)
-        .field("duration", &ImpulseSource::duration)
-        .field("frequency", &ImpulseSource::frequency)
-        .field("direction", &ImpulseSource::direction)
-        .operation("GenerateImpulse", &ImpulseSource::GenerateImpulse);
+    registry.add<Camera>("Camera");
+    registry.add<ImpulseSource>("ImpulseSource");
 }
 
 }  // namespace engine

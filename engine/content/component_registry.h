@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/content/field_value.h"
 #include "engine/scene/component.h"
 
@@ -114,7 +115,10 @@ public:
         cls->name = std::move(name);
         cls->make = [] { return std::make_unique<T>(); };
         ComponentClass& added = insert(typeid(T), std::move(cls));
-        return ClassBuilder<T>(added);
+        ClassBuilder<T> builder(added);
+        // A class that has fields or operations describes them itself, next to its code.
+        if constexpr (requires { T::describe(builder); }) T::describe(builder);
+        return builder;
     }
 
     const ComponentClass* find(std::string_view name) const;

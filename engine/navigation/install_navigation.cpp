@@ -13,22 +13,8 @@ namespace engine {
 void installNavigation(World& world) { world.coreSystems().navigation = &world.addSystem(std::make_unique<NavigationSystem>(world)); }
 
 void registerNavigationParts(ComponentRegistry& registry) {
-    registry.add<NavAgent>("NavAgent")
-        .field("speed", &NavAgent::speed)
-        .field("acceleration", &NavAgent::acceleration)
-        .field("angularSpeed", &NavAgent::angularSpeed)
-        .field("stoppingDistance", &NavAgent::stoppingDistance)
-        .field("baseOffset", &NavAgent::baseOffset)
-        .field("autoBraking", &NavAgent::autoBraking)
-        .field("isStopped", &NavAgent::isStopped);
-    registry.add<NavMeshSurface>("NavMeshSurface")
-        .field("agentRadius", &NavMeshSurface::agentRadius)
-        .field("agentHeight", &NavMeshSurface::agentHeight)
-        .field("maxClimb", &NavMeshSurface::maxClimb)
-        .field("maxSlope", &NavMeshSurface::maxSlope)
-        .field("cellSize", &NavMeshSurface::cellSize)
-        .field("maxCells", &NavMeshSurface::maxCells)
-        .field("cellHeight", &NavMeshSurface::cellHeight);
+    registry.add<NavAgent>("NavAgent");
+    registry.add<NavMeshSurface>("NavMeshSurface");
 }
 
 }  // namespace engine

@@ -5,12 +5,23 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/content/component_registry.h"
 #include "engine/navigation/internal/navigation_system.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
 
 namespace engine {
+
+void NavAgent::describe(ClassBuilder<NavAgent>& d) {
+    d.field("speed", &NavAgent::speed)
+        .field("acceleration", &NavAgent::acceleration)
+        .field("angularSpeed", &NavAgent::angularSpeed)
+        .field("stoppingDistance", &NavAgent::stoppingDistance)
+        .field("baseOffset", &NavAgent::baseOffset)
+        .field("autoBraking", &NavAgent::autoBraking)
+        .field("isStopped", &NavAgent::isStopped);
+}
 
 namespace {
 

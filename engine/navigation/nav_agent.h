@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -17,6 +18,8 @@ class NavigationSystem;
 
 class NavAgent : public Component {
 public:
+    static void describe(ClassBuilder<NavAgent>& d);
+
     // Tuning, set where the scene is built.
     float speed = 3.5f;             // top speed, units per second
     float acceleration = 8.0f;      // units per second per second, for speeding up and braking

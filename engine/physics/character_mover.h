@@ -7,6 +7,7 @@
 // It is itself the object's collider (a capsule, never a trigger).
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
 
@@ -14,6 +15,8 @@ namespace engine {
 
 class CharacterMover : public CapsuleCollider {
 public:
+    static void describe(ClassBuilder<CharacterMover>& d);
+
     // radius, height (end to end) and center come from CapsuleCollider; the
     // capsule always stands upright, whatever the object's rotation.
     float skinWidth = 0.02f;  // the gap kept from what it touches

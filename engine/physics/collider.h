@@ -7,6 +7,7 @@
 // size follows the object's scale as it was when the object was shown.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -40,18 +41,24 @@ public:
 
 class BoxCollider : public Collider {
 public:
+    static void describe(ClassBuilder<BoxCollider>& d);
+
     Vec3 size{1, 1, 1};
     ColliderShape shape() const override { return ColliderShape::Box; }
 };
 
 class SphereCollider : public Collider {
 public:
+    static void describe(ClassBuilder<SphereCollider>& d);
+
     float radius = 0.5f;
     ColliderShape shape() const override { return ColliderShape::Sphere; }
 };
 
 class CapsuleCollider : public Collider {
 public:
+    static void describe(ClassBuilder<CapsuleCollider>& d);
+
     float radius = 0.5f;
     float height = 2.0f;  // end to end, along `direction`
     int direction = 1;    // 0 x, 1 y, 2 z

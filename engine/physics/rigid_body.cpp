@@ -1,10 +1,28 @@
 #include "engine/physics/rigid_body.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/physics/internal/physics_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
 
 namespace engine {
+
+void RigidBody::describe(ClassBuilder<RigidBody>& d) {
+    d.field("mass", &RigidBody::setMass)
+        .field("drag", &RigidBody::setDrag)
+        .field("angularDrag", &RigidBody::setAngularDrag)
+        .field("friction", &RigidBody::setFriction)
+        .field("bounciness", &RigidBody::setBounciness)
+        .field("useGravity", &RigidBody::setUseGravity)
+        .field("isKinematic", &RigidBody::setIsKinematic)
+        .field("freezePositionX", &RigidBody::setFreezePositionX)
+        .field("freezePositionY", &RigidBody::setFreezePositionY)
+        .field("freezePositionZ", &RigidBody::setFreezePositionZ)
+        .field("freezeRotationX", &RigidBody::setFreezeRotationX)
+        .field("freezeRotationY", &RigidBody::setFreezeRotationY)
+        .field("freezeRotationZ", &RigidBody::setFreezeRotationZ)
+        .operation("wakeUp", &RigidBody::wakeUp);
+}
 
 PhysicsSystem* RigidBody::physics() const { return PhysicsSystem::of(world()); }
 

@@ -6,6 +6,7 @@
 // triggers and collisions.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -15,6 +16,8 @@ class PhysicsSystem;
 
 class RigidBody : public Component {
 public:
+    static void describe(ClassBuilder<RigidBody>& d);
+
     // Settings, given where the scene is built; a change applies at the next
     // physics step (the physics hears of it through the setters).
     float mass() const { return mass_; }  // kilograms, above 0

@@ -4,9 +4,8 @@
 
 namespace engine {
 
-void registerRenderParts(ComponentRegistry& registry) {
-    registry.add<Mesh>("Mesh")
-        .field("shape", &Mesh::shape)
+void Mesh::describe(ClassBuilder<Mesh>& d) {
+    d.field("shape", &Mesh::shape)
         .field("model", &Mesh::model)
         .field("look", &Mesh::look)
         .field("colour", &Mesh::colour)
@@ -14,6 +13,10 @@ void registerRenderParts(ComponentRegistry& registry) {
         .field("center", &Mesh::center)
         .field("castsShadow", &Mesh::castsShadow)
         .field("role", &Mesh::role);
+}
+
+void registerRenderParts(ComponentRegistry& registry) {
+    registry.add<Mesh>("Mesh");
 }
 
 }  // namespace engine

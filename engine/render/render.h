@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/content/choice_field.h"
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/render/models.h"
 #include "engine/scene/component.h"
@@ -50,6 +51,8 @@ template <> struct FieldTraits<MeshRole> : ChoiceField<MeshRole> {};
 
 class Mesh : public Component {
 public:
+    static void describe(ClassBuilder<Mesh>& d);
+
     MeshShape shape = MeshShape::Box;  // ignored when `model` is set
     // A registered procedural model by name, "" for the primitive shape. A
     // name nobody registered draws as the shape, with one log line.

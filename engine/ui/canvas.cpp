@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 
 namespace engine {
+
+void UiCanvas::describe(ClassBuilder<UiCanvas>& d) {
+    d.field("sortOrder", &UiCanvas::sortOrder);
+}
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
@@ -18,6 +19,8 @@ inline constexpr Vec2 kCanvasReferenceSize{1080.0f, 1920.0f};
 
 class UiCanvas : public Component {
 public:
+    static void describe(ClassBuilder<UiCanvas>& d);
+
     // Canvases with a higher order are drawn (and hit) above lower ones;
     // equal orders go by creation.
     std::int32_t sortOrder = 0;

@@ -5,11 +5,22 @@
 #include <cmath>
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/ui/internal/run_calls.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world/world.h"
 
 namespace engine {
+
+void UiPagedScroll::describe(ClassBuilder<UiPagedScroll>& d) {
+    d.field("startPage", &UiPagedScroll::startPage)
+        .field("animationSeconds", &UiPagedScroll::animationSeconds)
+        .field("swipeThreshold", &UiPagedScroll::swipeThreshold)
+        .field("onPageChanged", &UiPagedScroll::onPageChanged)
+        .operation("GoToPage", &UiPagedScroll::GoToPage)
+        .operation("NextPage", &UiPagedScroll::NextPage)
+        .operation("PreviousPage", &UiPagedScroll::PreviousPage);
+}
 
 std::int32_t UiPagedScroll::pageCount() const { return static_cast<std::int32_t>(object().children().size()); }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/content/field_value.h"
 #include "engine/scene/component.h"
 
@@ -18,6 +19,8 @@ namespace engine {
 
 class UiPagedScroll : public Component {
 public:
+    static void describe(ClassBuilder<UiPagedScroll>& d);
+
     enum class Motion { Instant, Animated };
     using PageListener = std::function<void(std::int32_t page)>;
     using ListenerId = std::uint32_t;

@@ -1,9 +1,14 @@
 #include "engine/ui/touch_stick.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
+
+void UiTouchStick::describe(ClassBuilder<UiTouchStick>& d) {
+    d.field("radius", &UiTouchStick::radius);
+}
 
 bool UiTouchStick::press(Vec2 canvasPoint) {
     if (!isEnabled() || !object().isShown() || object().isDestroyed()) return false;

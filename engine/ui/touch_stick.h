@@ -5,6 +5,7 @@
 // reports (0, 0). The input module reads `value()` as a virtual stick.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -12,6 +13,8 @@ namespace engine {
 
 class UiTouchStick : public Component {
 public:
+    static void describe(ClassBuilder<UiTouchStick>& d);
+
     float radius = 150;
 
     // A touch at a canvas point: taken (true) when it is inside the stick's

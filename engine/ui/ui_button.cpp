@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/content/component_registry.h"
 #include "engine/ui/internal/button_presses.h"
 #include "engine/ui/internal/run_calls.h"
 #include "engine/world/world.h"
 
 namespace engine {
+
+void UiButton::describe(ClassBuilder<UiButton>& d) {
+    d.field("interactable", &UiButton::interactable)
+        .field("onClick", &UiButton::onClick)
+        .field("pressedTint", &UiButton::pressedTint)
+        .field("disabledTint", &UiButton::disabledTint)
+        .field("touchMargin", &UiButton::touchMargin);
+}
 
 bool UiButton::canBePressed() const {
     return isEnabled() && interactable && object().isShown() && !object().isDestroyed();

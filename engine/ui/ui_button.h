@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/content/field_value.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
@@ -15,6 +16,8 @@ namespace engine {
 
 class UiButton : public Component {
 public:
+    static void describe(ClassBuilder<UiButton>& d);
+
     static constexpr float kPressFlashSeconds = 0.1f;
 
     bool interactable = true;

@@ -4,6 +4,7 @@
 // circle sit centred in the box at the size of its shorter side.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/ui_choices.h"
@@ -12,6 +13,8 @@ namespace engine {
 
 class UiImage : public Component {
 public:
+    static void describe(ClassBuilder<UiImage>& d);
+
     Colour colour{1, 1, 1, 1};
     UiShape shape = UiShape::Rect;
     // How much of the shape is drawn, 0 to 1: clockwise from the top for a

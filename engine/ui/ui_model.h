@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 class UiModel : public Component {
 public:
+    static void describe(ClassBuilder<UiModel>& d);
+
     std::string model;
     std::int32_t look = 0;
     std::string clip;         // the pose played in a loop ("" for the rest pose)

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/content/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/paged_scroll.h"
 
 namespace engine {
+
+void UiRect::describe(ClassBuilder<UiRect>& d) {
+    d.field("anchorMin", &UiRect::anchorMin)
+        .field("anchorMax", &UiRect::anchorMax)
+        .field("pivot", &UiRect::pivot)
+        .field("position", &UiRect::position)
+        .field("size", &UiRect::size);
+}
 
 namespace {
 

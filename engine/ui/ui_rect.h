@@ -6,6 +6,7 @@
 // and shrink panels; its transform position is not used.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -27,6 +28,8 @@ struct UiBox {
 
 class UiRect : public Component {
 public:
+    static void describe(ClassBuilder<UiRect>& d);
+
     // Points of the parent's box, 0 to 1 across it; equal anchors pin the
     // element to one point, different ones stretch it with the parent.
     Vec2 anchorMin{0.5f, 0.5f};

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/ui_choices.h"
@@ -21,6 +22,8 @@ inline constexpr std::string_view kDefaultFont = "DejaVuSans.ttf";
 
 class UiText : public Component {
 public:
+    static void describe(ClassBuilder<UiText>& d);
+
     std::string text;
     std::string font{kDefaultFont};
     std::int32_t fontSize = 40;  // canvas units from one line to the next

@@ -2,12 +2,40 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "game/audio/screen_pan.h"
 #include "game/audio/source_roles.h"
 #include "game/audio/sound_switch.h"
 
 namespace game {
+
+void BGMManager::describe(engine::ClassBuilder<BGMManager>& d) {
+    // The sound manager starts before every other component, so the sounds
+    // that other scene-start steps ask for (the stage music) find its sources
+    // also in a scene that creates it.
+    d.startOrder(-200)
+        .operation("Play", &BGMManager::Play)
+        .operation("Pause", &BGMManager::Pause)
+        .operation("Restart", &BGMManager::Restart)
+        .operation("PlayMission", &BGMManager::PlayMission)
+        .operation("OpenSomething", &BGMManager::OpenSomething)
+        .operation("CloseSomething", &BGMManager::CloseSomething)
+        .operation("Deny", &BGMManager::Deny)
+        .operation("Clear", &BGMManager::Clear)
+        .operation("Fail", &BGMManager::Fail)
+        .operation("GetCoin", &BGMManager::GetCoin)
+        .operation("PlayBGM1", &BGMManager::PlayBGM1)
+        .operation("PauseBGM1", &BGMManager::PauseBGM1)
+        .operation("UnPauseBGM1", &BGMManager::UnPauseBGM1)
+        .operation("StartRun", &BGMManager::StartRun)
+        .operation("StopRun", &BGMManager::StopRun)
+        .operation("Jump", &BGMManager::Jump)
+        .operation("Switch", &BGMManager::Switch)
+        .operation("HitWall", &BGMManager::HitWall)
+        .operation("BreakAll", &BGMManager::BreakAll)
+        .operation("GetWolf", &BGMManager::GetWolf);
+}
 
 using engine::AudioSource;
 

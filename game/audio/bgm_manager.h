@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "engine/world/world.h"
@@ -15,6 +16,8 @@ namespace game {
 
 class BGMManager : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<BGMManager>& d);
+
     // Every audio source of the object, in the order attached; set when the scene starts.
     std::vector<engine::ComponentRef<engine::AudioSource>> sources;
 

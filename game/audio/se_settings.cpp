@@ -1,10 +1,16 @@
 #include "game/audio/se_settings.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/audio/sound_switch.h"
 
 namespace game {
+
+void SESettings::describe(engine::ClassBuilder<SESettings>& d) {
+    d.operation("OFF", &SESettings::OFF)
+        .operation("ON", &SESettings::ON);
+}
 
 // Paused while the switch still reads on, as the sound manager ignores
 // every request once it reads off.

@@ -2,12 +2,15 @@
 // SoundManager's, its "on" only ever resumes the main music.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
 class SESettings : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<SESettings>& d);
+
     void OFF();
     void ON();
 };

@@ -2,11 +2,17 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/audio/sound_switch.h"
 
 namespace game {
+
+void SoundManager::describe(engine::ClassBuilder<SoundManager>& d) {
+    d.operation("onSoundOff", &SoundManager::onSoundOff)
+        .operation("onSoundOn", &SoundManager::onSoundOn);
+}
 
 void SoundManager::onSceneStart() {
     engine::SceneObject* on = world().find("SoundOn");

@@ -3,6 +3,7 @@
 // button operations that switch sound off and on.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -10,6 +11,8 @@ namespace game {
 
 class SoundManager : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<SoundManager>& d);
+
     engine::ObjectRef SoundOn;   // found when the scene starts
     engine::ObjectRef SoundOff;
 

@@ -10,14 +10,7 @@ void registerCoreClasses(engine::ComponentRegistry& registry) {
     registry.add<DontDest2>("DontDest2");
     registry.add<DontDest3>("DontDest3");
     registry.add<DontDest4>("DontDest4");
-    registry.add<Syokai>("Syokai")
-        .field("SpeedList", &Syokai::SpeedList)
-        .field("PowerList", &Syokai::PowerList)
-        .field("LifeList", &Syokai::LifeList)
-        .field("count", &Syokai::count)
-        .field("kidou", &Syokai::kidou)
-        .field("Syote", &Syokai::Syote)
-        .field("WaitSpeed", &Syokai::WaitSpeed);
+    registry.add<Syokai>("Syokai");
 }
 
 }  // namespace game

@@ -3,11 +3,22 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"
 
 namespace game {
+
+void Syokai::describe(engine::ClassBuilder<Syokai>& d) {
+    d.field("SpeedList", &Syokai::SpeedList)
+        .field("PowerList", &Syokai::PowerList)
+        .field("LifeList", &Syokai::LifeList)
+        .field("count", &Syokai::count)
+        .field("kidou", &Syokai::kidou)
+        .field("Syote", &Syokai::Syote)
+        .field("WaitSpeed", &Syokai::WaitSpeed);
+}
 
 void Syokai::onSceneStart() {
     engine::SaveStore& store = world().store();

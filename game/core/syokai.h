@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
 class Syokai : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<Syokai>& d);
+
     std::vector<std::int32_t> SpeedList;
     std::vector<std::int32_t> PowerList;
     std::vector<std::int32_t> LifeList;

@@ -4,11 +4,17 @@
 #include <cmath>
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/ui/ui_text.h"
 #include "engine/world/world.h"
 #include "game/stage/controller.h"
 
 namespace game {
+
+void CoinCounter::describe(engine::ClassBuilder<CoinCounter>& d) {
+    d.field("popSeconds", &CoinCounter::popSeconds)
+        .field("popGrowth", &CoinCounter::popGrowth);
+}
 
 void CoinCounter::onSceneStart() {
     engine::SceneObject* wolf = world().find("Wolf");

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -14,6 +15,8 @@ class Controller;
 
 class CoinCounter : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<CoinCounter>& d);
+
     float popSeconds = 0.3f;
     float popGrowth = 0.35f;  // the number grows by this share at the pop's start
 

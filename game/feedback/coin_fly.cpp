@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/content/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "engine/world/world.h"
 
 namespace game {
+
+void CoinFly::describe(engine::ClassBuilder<CoinFly>& d) {
+    d.field("target", &CoinFly::target)
+        .field("flySeconds", &CoinFly::flySeconds)
+        .field("arc", &CoinFly::arc);
+}
 
 void CoinFly::onSceneStart() {
     if (const auto* rect = object().getComponent<engine::UiRect>()) start_ = rect->position;

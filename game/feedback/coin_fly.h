@@ -3,6 +3,7 @@
 // A coin picked up while one is in flight starts it again.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
@@ -11,6 +12,8 @@ namespace game {
 
 class CoinFly : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<CoinFly>& d);
+
     engine::ObjectRef target;    // the coin counter it flies to
     float flySeconds = 0.65f;
     float arc = 160;             // canvas units it rises above the straight way, half way

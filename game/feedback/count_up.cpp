@@ -4,10 +4,15 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/content/component_registry.h"
 #include "engine/ui/ui_text.h"
 #include "engine/world/world.h"
 
 namespace game {
+
+void CountUp::describe(engine::ClassBuilder<CountUp>& d) {
+    d.field("seconds", &CountUp::seconds);
+}
 
 std::int32_t countUpValue(std::int32_t from, std::int32_t to, float age, float seconds) {
     if (age >= seconds || seconds <= 0) return to;

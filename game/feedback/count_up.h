@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -19,6 +20,8 @@ std::int32_t countUpValue(std::int32_t from, std::int32_t to, float age, float s
 
 class CountUp : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<CountUp>& d);
+
     float seconds = 0.8f;
 
     // Starts counting from `from` to the number in the text now; a text

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/content/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
 
 namespace game {
+
+void HurtFlash::describe(engine::ClassBuilder<HurtFlash>& d) {
+    d.field("fadeSeconds", &HurtFlash::fadeSeconds);
+}
 
 void HurtFlash::onSceneStart() {
     bands_.clear();

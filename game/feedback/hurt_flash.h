@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
@@ -15,6 +16,8 @@ namespace game {
 
 class HurtFlash : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<HurtFlash>& d);
+
     float fadeSeconds = 0.45f;  // from full strength to nothing
 
     // Full strength again; called every step the wolf is hurt, so it stays lit.

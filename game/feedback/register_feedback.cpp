@@ -11,25 +11,13 @@
 namespace game {
 
 void registerFeedbackClasses(engine::ComponentRegistry& registry) {
-    registry.add<WolfFeedback>("WolfFeedback")
-        .field("hurtFlash", &WolfFeedback::hurtFlash)
-        .field("ringPulse", &WolfFeedback::ringPulse)
-        .field("coinFly", &WolfFeedback::coinFly);
-    registry.add<HurtFlash>("HurtFlash").field("fadeSeconds", &HurtFlash::fadeSeconds);
-    registry.add<RingPulse>("RingPulse")
-        .field("ring", &RingPulse::ring)
-        .field("beatSeconds", &RingPulse::beatSeconds)
-        .field("swell", &RingPulse::swell)
-        .field("startAlpha", &RingPulse::startAlpha);
-    registry.add<CoinFly>("CoinFly")
-        .field("target", &CoinFly::target)
-        .field("flySeconds", &CoinFly::flySeconds)
-        .field("arc", &CoinFly::arc);
-    registry.add<CoinCounter>("CoinCounter")
-        .field("popSeconds", &CoinCounter::popSeconds)
-        .field("popGrowth", &CoinCounter::popGrowth);
+    registry.add<WolfFeedback>("WolfFeedback");
+    registry.add<HurtFlash>("HurtFlash");
+    registry.add<RingPulse>("RingPulse");
+    registry.add<CoinFly>("CoinFly");
+    registry.add<CoinCounter>("CoinCounter");
     registry.add<StaminaGauge>("StaminaGauge");
-    registry.add<CountUp>("CountUp").field("seconds", &CountUp::seconds);
+    registry.add<CountUp>("CountUp");
 }
 
 }  // namespace game

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/content/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world/world.h"
 
 namespace game {
+
+void RingPulse::describe(engine::ClassBuilder<RingPulse>& d) {
+    d.field("ring", &RingPulse::ring)
+        .field("beatSeconds", &RingPulse::beatSeconds)
+        .field("swell", &RingPulse::swell)
+        .field("startAlpha", &RingPulse::startAlpha);
+}
 
 void RingPulse::onSceneStart() {
     age_ = 1e9f;

@@ -4,6 +4,7 @@
 // colour and size the controller gives it.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "engine/ui/ui_image.h"
@@ -12,6 +13,8 @@ namespace game {
 
 class RingPulse : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<RingPulse>& d);
+
     engine::ComponentRef<engine::UiImage> ring;  // the stamina ring it beats round
     float beatSeconds = 0.45f;
     float swell = 0.4f;       // the pulse grows to this much more than the ring's side

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/animation/animator.h"
+#include "engine/content/component_registry.h"
 #include "engine/render/particles.h"
 #include "engine/world/world.h"
 #include "game/feedback/coin_fly.h"
@@ -14,6 +15,12 @@
 #include "game/feedback/vibrations.h"
 
 namespace game {
+
+void WolfFeedback::describe(engine::ClassBuilder<WolfFeedback>& d) {
+    d.field("hurtFlash", &WolfFeedback::hurtFlash)
+        .field("ringPulse", &WolfFeedback::ringPulse)
+        .field("coinFly", &WolfFeedback::coinFly);
+}
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/render/render.h"
 #include "engine/scene/component.h"
@@ -29,6 +30,8 @@ class RingPulse;
 
 class WolfFeedback : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<WolfFeedback>& d);
+
     // The wolf's drawn model shakes this far and this long when hurt.
     static constexpr float kShakeReach = 0.09f;
     static constexpr float kShakeSeconds = 0.3f;

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_text.h"
 #include "engine/world/world.h"
 #include "game/stage/language_labels.h"
 
 namespace game {
+
+void StillStandingCue::describe(engine::ClassBuilder<StillStandingCue>& d) {
+    d.field("showSeconds", &StillStandingCue::showSeconds)
+        .operation("Show", &StillStandingCue::Show);
+}
 
 void StillStandingCue::onSceneStart() {
     if (auto* text = object().getComponent<engine::UiText>()) {

@@ -3,12 +3,15 @@
 // pops in, holds and fades, in the device language.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
 class StillStandingCue : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<StillStandingCue>& d);
+
     float showSeconds = 1.6f;
     float popSeconds = 0.18f;  // how long it takes to swell to its size
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/camera/camera.h"
+#include "engine/content/component_registry.h"
 #include "engine/content/content_error.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +15,20 @@
 #include "game/guidance/tower_mark.h"
 
 namespace game {
+
+void TargetPointers::describe(engine::ClassBuilder<TargetPointers>& d) {
+    d.field("targetTag", &TargetPointers::targetTag)
+        .field("pointerTemplate", &TargetPointers::pointerTemplate)
+        .field("capacity", &TargetPointers::capacity)
+        .field("camera", &TargetPointers::camera)
+        .field("colour", &TargetPointers::colour)
+        .field("arrowColour", &TargetPointers::arrowColour)
+        .field("rise", &TargetPointers::rise)
+        .field("margin", &TargetPointers::margin)
+        .field("topMargin", &TargetPointers::topMargin)
+        .field("avoid", &TargetPointers::avoid)
+        .field("coveredBy", &TargetPointers::coveredBy);
+}
 
 namespace {
 

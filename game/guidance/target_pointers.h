@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
@@ -19,6 +20,8 @@ namespace game {
 
 class TargetPointers : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<TargetPointers>& d);
+
     std::string targetTag = "Tower";            // the targets, by tag, among shown objects
     std::string pointerTemplate = "TargetPointer";
     std::int32_t capacity = 12;                 // at most so many pointers at once

@@ -2,12 +2,19 @@
 
 #include <cmath>
 
+#include "engine/content/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
 #include "game/guidance/still_standing_cue.h"
 #include "game/stage/tower_break.h"
 
 namespace game {
+
+void TowerMark::describe(engine::ClassBuilder<TowerMark>& d) {
+    d.field("scatterDistance", &TowerMark::scatterDistance)
+        .field("pulseSeconds", &TowerMark::pulseSeconds)
+        .field("pulseSwell", &TowerMark::pulseSwell);
+}
 
 void TowerMark::onSceneStart() {
     others_.clear();

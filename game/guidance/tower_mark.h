@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
@@ -16,6 +17,8 @@ namespace game {
 
 class TowerMark : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<TowerMark>& d);
+
     float scatterDistance = 0.9f;  // another piece this far from its place counts as scattered
     float pulseSeconds = 1.5f;
     float pulseSwell = 0.35f;      // at most this much larger while it pulses

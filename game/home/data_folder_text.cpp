@@ -4,11 +4,16 @@
 #include <string>
 #include <system_error>
 
+#include "engine/content/component_registry.h"
 #include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/stage/language_labels.h"
 
 namespace game {
+
+void DataFolderText::describe(engine::ClassBuilder<DataFolderText>& d) {
+    d.field("FolderT", &DataFolderText::FolderT);
+}
 
 void DataFolderText::onSceneStart() {
     engine::UiText* text = FolderT.get();

@@ -3,6 +3,7 @@
 // device language (the policy's paragraphs refer to it).
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "engine/ui/ui_text.h"
@@ -11,6 +12,8 @@ namespace game {
 
 class DataFolderText : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<DataFolderText>& d);
+
     engine::ComponentRef<engine::UiText> FolderT;  // placed in the scene
 
     void onSceneStart() override;

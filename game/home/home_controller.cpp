@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/scene_names.h"
@@ -9,6 +10,19 @@
 #include "game/shop/coin_reward.h"
 
 namespace game {
+
+void HomeController::describe(engine::ClassBuilder<HomeController>& d) {
+    d.operation("OpenSettings", &HomeController::OpenSettings)
+        .operation("CloseSettings", &HomeController::CloseSettings)
+        .operation("OpenPrivacy", &HomeController::OpenPrivacy)
+        .operation("ClosePrivacy", &HomeController::ClosePrivacy)
+        .operation("OpenMenu", &HomeController::OpenMenu)
+        .operation("CloseMenu", &HomeController::CloseMenu)
+        .operation("onClickAds", &HomeController::onClickAds)
+        .operation("OnClickStage", &HomeController::OnClickStage)
+        .operation("OnClickSkins", &HomeController::OnClickSkins)
+        .operation("OnClickHaunting", &HomeController::OnClickHaunting);
+}
 
 namespace {
 

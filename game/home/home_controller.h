@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -12,6 +13,8 @@ namespace game {
 
 class HomeController : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<HomeController>& d);
+
     // Found by name when the scene starts.
     engine::ObjectRef Settings;
     engine::ComponentRef<engine::Animator> SettingsAnim;

@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/scene_names.h"
 
 namespace game {
+
+void HomeManager::describe(engine::ClassBuilder<HomeManager>& d) {
+    d.operation("OnClickHome", &HomeManager::OnClickHome);
+}
 
 namespace {
 

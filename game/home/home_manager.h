@@ -3,12 +3,15 @@
 // resumed, and fades home.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
 class HomeManager : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<HomeManager>& d);
+
     void OnClickHome();
 };
 

@@ -2,11 +2,17 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/scene_names.h"
 
 namespace game {
+
+void MenuLinks::describe(engine::ClassBuilder<MenuLinks>& d) {
+    d.operation("OnClickPractice", &MenuLinks::OnClickPractice)
+        .operation("OnClickBall", &MenuLinks::OnClickBall);
+}
 
 namespace {
 

@@ -5,12 +5,15 @@
 
 #include <string_view>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
 class MenuLinks : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<MenuLinks>& d);
+
     void OnClickPractice();
     void OnClickBall();
 

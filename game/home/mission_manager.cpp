@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/save/save.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -12,6 +13,15 @@
 #include "game/core/scene_names.h"
 
 namespace game {
+
+void MissionManager::describe(engine::ClassBuilder<MissionManager>& d) {
+    d.field("Simple", &MissionManager::Simple)
+        .field("now", &MissionManager::now)
+        .field("paneln", &MissionManager::paneln)
+        .operation("ToMissionF", &MissionManager::ToMissionF)
+        .operation("OnClickHome", &MissionManager::OnClickHome)
+        .operation("PanelChange", &MissionManager::PanelChange);
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "engine/ui/paged_scroll.h"
@@ -14,6 +15,8 @@ namespace game {
 
 class MissionManager : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<MissionManager>& d);
+
     // The buttons "S1".."S27" stand for stages 0 to 26.
     static constexpr std::int32_t kButtons = 27;
 

@@ -2,10 +2,18 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/ui/ui_image.h"
 #include "engine/world/world.h"
 
 namespace game {
+
+void PageDots::describe(engine::ClassBuilder<PageDots>& d) {
+    d.field("pages", &PageDots::pages)
+        .field("dots", &PageDots::dots)
+        .field("current", &PageDots::current)
+        .field("other", &PageDots::other);
+}
 
 void PageDots::onSceneStart() {
     if (!pages) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
@@ -14,6 +15,8 @@ namespace game {
 
 class PageDots : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<PageDots>& d);
+
     engine::ComponentRef<engine::UiPagedScroll> pages;
     std::vector<engine::ObjectRef> dots;  // in page order, each with a UiImage
     engine::Colour current{0.35f, 0.35f, 0.4f, 1};

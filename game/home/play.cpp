@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
@@ -9,6 +10,10 @@
 #include "game/core/scene_names.h"
 
 namespace game {
+
+void Play::describe(engine::ClassBuilder<Play>& d) {
+    d.operation("OnClickStart", &Play::OnClickStart);
+}
 
 namespace {
 

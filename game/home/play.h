@@ -3,12 +3,15 @@
 // during the fade; the stage screen starts the stage music itself.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
 class Play : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<Play>& d);
+
     void OnClickStart();
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/content/component_registry.h"
 #include "engine/content/content_error.h"
 #include "engine/render/render.h"
 #include "engine/render/scene_looks.h"
@@ -11,6 +12,13 @@
 #include "game/looks/register_looks.h"
 
 namespace game {
+
+void StagePiecePicture::describe(engine::ClassBuilder<StagePiecePicture>& d) {
+    d.field("pieces", &StagePiecePicture::pieces)
+        .field("offsets", &StagePiecePicture::offsets)
+        .field("wolfLook", &StagePiecePicture::wolfLook)
+        .field("wolfAt", &StagePiecePicture::wolfAt);
+}
 
 namespace {
 

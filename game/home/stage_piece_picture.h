@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -21,6 +22,8 @@ namespace game {
 
 class StagePiecePicture : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<StagePiecePicture>& d);
+
     std::vector<std::string> pieces;   // template names
     std::vector<engine::Vec3> offsets;  // where each piece stands (none: the middle)
     std::int32_t wolfLook = -1;         // the wolf standing with them, -1 for none

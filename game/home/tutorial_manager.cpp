@@ -2,9 +2,18 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 
 namespace game {
+
+void TutorialManager::describe(engine::ClassBuilder<TutorialManager>& d) {
+    d.field("PP1", &TutorialManager::PP1)
+        .field("PP2", &TutorialManager::PP2)
+        .operation("Next", &TutorialManager::Next)
+        .operation("Back", &TutorialManager::Back)
+        .operation("Close", &TutorialManager::Close);
+}
 
 void TutorialManager::onSceneStart() {
     show(PP1, "PP1", true);

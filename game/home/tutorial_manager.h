@@ -2,6 +2,7 @@
 // starts, Next turns to the second, Back to the first again, Close hides both.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -9,6 +10,8 @@ namespace game {
 
 class TutorialManager : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<TutorialManager>& d);
+
     engine::ObjectRef PP1;  // placed in the scene
     engine::ObjectRef PP2;
 

@@ -2,11 +2,17 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"
 #include "game/feedback/vibrations.h"
 
 namespace game {
+
+void VibrationSwitch::describe(engine::ClassBuilder<VibrationSwitch>& d) {
+    d.operation("onVibrationOff", &VibrationSwitch::onVibrationOff)
+        .operation("onVibrationOn", &VibrationSwitch::onVibrationOn);
+}
 
 void VibrationSwitch::onSceneStart() {
     engine::SceneObject* on = world().findIncludingHidden("VibeOn");

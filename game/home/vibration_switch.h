@@ -4,6 +4,7 @@
 // choice is the save key "VIB", kept across restarts.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -11,6 +12,8 @@ namespace game {
 
 class VibrationSwitch : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<VibrationSwitch>& d);
+
     engine::ObjectRef VibeOn;  // found when the scene starts
     engine::ObjectRef VibeOff;
 

@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 #include "game/core/scene_names.h"
 
 namespace game {
+
+void HReload::describe(engine::ClassBuilder<HReload>& d) {
+    d.operation("OnClickReload", &HReload::OnClickReload);
+}
 
 namespace {
 

@@ -2,12 +2,15 @@
 // nothing (the results panel's Retry is the hunting controller's).
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
 class HReload : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<HReload>& d);
+
     void OnClickReload();
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/save/save.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
@@ -9,6 +10,13 @@
 #include "game/core/save_keys.h"
 
 namespace game {
+
+void HStageManager::describe(engine::ClassBuilder<HStageManager>& d) {
+    d.field("pm", &HStageManager::pm)
+        .field("HWolf", &HStageManager::HWolf)
+        .field("Wolf", &HStageManager::Wolf)
+        .startOrder(HStageManager::kStartOrder);
+}
 
 void HStageManager::onSceneStart() {
     now = world().store().readInt(keys::HNow);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -17,6 +18,8 @@ namespace game {
 
 class HStageManager : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<HStageManager>& d);
+
     // Before the prey start, so that a group is hidden before its prey take a
     // first step; a prey starts when its group is shown.
     static constexpr int kStartOrder = -100;

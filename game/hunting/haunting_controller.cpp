@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/save/save.h"
+#include "engine/content/component_registry.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
@@ -17,6 +18,22 @@
 #include "game/stage/wolf_run.h"
 
 namespace game {
+
+// Scene fields: the tuning values, the turning rate, the closed event's
+// listeners and the unit id. Everything else it finds when its scene starts.
+void HauntingController::describe(engine::ClassBuilder<HauntingController>& d) {
+    d.field("playerSpeed", &HauntingController::playerSpeed)
+        .field("jumpHeight", &HauntingController::jumpHeight)
+        .field("rotateSpeed", &HauntingController::rotateSpeed)
+        .field("OnClosedAd", &HauntingController::OnClosedAd)
+        .field("adUnitId", &HauntingController::adUnitId)
+        .operation("StartHaunt", &HauntingController::StartHaunt)
+        .operation("StartPanelDis", &HauntingController::StartPanelDis)
+        .operation("OnClickNext", &HauntingController::OnClickNext)
+        .operation("OnClickReload", &HauntingController::OnClickReload)
+        .operation("GameOver", &HauntingController::GameOver)
+        .operation("RequestInterstitial", &HauntingController::RequestInterstitial);
+}
 
 namespace {
 

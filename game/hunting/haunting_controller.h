@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/content/class_builder.h"
 #include "engine/content/field_value.h"
 #include "engine/math/math.h"
 #include "engine/physics/character_mover.h"
@@ -38,20 +39,17 @@
 
 namespace game {
 
-struct HuntingClassRegistration;
-
 class BGMManager;
 
 class HauntingController : public engine::Component {
-    // Registers the private fields a scene may set.
-    friend struct HuntingClassRegistration;
-
     float playerSpeed = 2;  // no operation reads it
     float jumpHeight = 1;   // no operation reads it
     engine::ComponentRef<engine::CharacterMover> controller;  // no operation reads it
     std::unique_ptr<PlayerControll> playerInput;
 
 public:
+    static void describe(engine::ClassBuilder<HauntingController>& d);
+
     // The drain counter runs 2, 1, 0 and a point goes when it drops below 0:
     // one stamina point every third step that moved the wolf on the ground.
     static constexpr float kDrainStepsReset = 2;

@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 #include "game/stage/language_labels.h"
 
 namespace game {
+
+void HauntingText::describe(engine::ClassBuilder<HauntingText>& d) {
+    d.field("HauntT", &HauntingText::HauntT);
+}
 
 namespace {
 

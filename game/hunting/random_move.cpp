@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/content/component_registry.h"
 #include "engine/physics/collider.h"
 #include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"
 
 namespace game {
+
+void RandomMove::describe(engine::ClassBuilder<RandomMove>& d) {
+    d.field("target", &RandomMove::target)
+        .field("hspeed", &RandomMove::hspeed);
+}
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/animation/animator.h"
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
@@ -16,15 +17,13 @@
 
 namespace game {
 
-struct HuntingClassRegistration;
-
 class RandomMove : public engine::Component {
-    friend struct HuntingClassRegistration;
-
     float chargeTime = 4;  // seconds between two new targets
     float timeCount = 0;   // seconds since the last new target
 
 public:
+    static void describe(engine::ClassBuilder<RandomMove>& d);
+
     engine::Vec3 target{0, 0, 0};  // where the prey turns; zero faces world +Z
     float hspeed = 0;              // units per second, and the turning factor
     engine::ComponentRef<engine::Animator> hanimcon;

@@ -4,10 +4,20 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/physics/collider.h"
 #include "engine/world/world.h"
 
 namespace game {
+
+void RandomMove2::describe(engine::ClassBuilder<RandomMove2>& d) {
+    d.field("central", &RandomMove2::central)
+        .field("radius", &RandomMove2::radius)
+        .field("waitTime", &RandomMove2::waitTime)
+        .field("time", &RandomMove2::time)
+        .field("pos", &RandomMove2::pos)
+        .operation("StopHere", &RandomMove2::StopHere);
+}
 
 namespace {
 
@@ -15,7 +25,7 @@ constexpr float kSide = 55;       // destinations lie from -55 to 55 on X
 constexpr float kAhead = 20;      // and at least this far beyond the prey on Z
 constexpr float kFarEnd = 150;    // up to here
 
-std::string describe(const engine::Vec3& point) {
+std::string pointText(const engine::Vec3& point) {
     char text[96];
     std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(point.x),
                   static_cast<double>(point.y), static_cast<double>(point.z));
@@ -52,7 +62,7 @@ void RandomMove2::GotoNextPoint() {
     pos.x = x;
     pos.z = z;
     agent->setDestination(engine::Vec3(x, pos.y, z));
-    world().log().write(describe(agent->destination()));
+    world().log().write(pointText(agent->destination()));
 }
 
 // `time` keeps growing once touched; nothing new is picked.

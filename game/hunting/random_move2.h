@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/animation/animator.h"
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/component.h"
@@ -16,12 +17,10 @@
 
 namespace game {
 
-struct HuntingClassRegistration;
-
 class RandomMove2 : public engine::Component {
-    friend struct HuntingClassRegistration;
-
 public:
+    static void describe(engine::ClassBuilder<RandomMove2>& d);
+
     engine::ObjectRef central;  // no operation reads it
 
 private:

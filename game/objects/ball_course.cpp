@@ -1,9 +1,18 @@
 #include "game/objects/ball_course.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/world/world.h"
 
 namespace game {
+
+void BallGoal::describe(engine::ClassBuilder<BallGoal>& d) {
+    d.field("MadeIt", &BallGoal::MadeIt);
+}
+
+void BallCourse::describe(engine::ClassBuilder<BallCourse>& d) {
+    d.field("fallHeight", &BallCourse::fallHeight);
+}
 
 void BallCourse::onSceneStart() {
     engine::SceneObject* ball = world().find("Sphere");

@@ -4,6 +4,7 @@
 // shows the panel `MadeIt` when the ball rolls in.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
@@ -13,6 +14,8 @@ namespace game {
 
 class BallCourse : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<BallCourse>& d);
+
     float fallHeight = -6;
 
     void onSceneStart() override;
@@ -25,6 +28,8 @@ private:
 
 class BallGoal : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<BallGoal>& d);
+
     engine::ObjectRef MadeIt;  // placed in the scene
 
     void onSceneStart() override;

@@ -2,10 +2,19 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 #include "game/objects/object_debug_lines.h"
 
 namespace game {
+
+void FireDisp::describe(engine::ClassBuilder<FireDisp>& d) {
+    d.field("Fires", &FireDisp::Fires)
+        .field("count", &FireDisp::count)
+        .field("speed", &FireDisp::speed)
+        .field("k", &FireDisp::k)
+        .startOrder(FireDisp::kStartOrder);
+}
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -14,6 +15,8 @@ namespace game {
 
 class FireDisp : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<FireDisp>& d);
+
     // After the fires' own parts: a collider hidden before its first start
     // would join the physics one step late when its fire is first lit.
     static constexpr int kStartOrder = 1;

@@ -1,9 +1,14 @@
 #include "game/objects/forward_jump_base.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/math/math.h"
 #include "engine/scene/scene_object.h"
 
 namespace game {
+
+void ForwardJumpBase::describe(engine::ClassBuilder<ForwardJumpBase>& d) {
+    d.field("check", &ForwardJumpBase::check);
+}
 
 namespace {
 

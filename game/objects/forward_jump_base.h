@@ -5,12 +5,15 @@
 
 #include <cstdint>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
 class ForwardJumpBase : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<ForwardJumpBase>& d);
+
     std::int32_t check = 0;  // direction: 0 towards -z, 1 towards +z
 
     void onSceneStart() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/world/world.h"
 #include "game/stage/move_input_guard.h"
@@ -9,6 +10,36 @@
 #include "game/stage/wolf_run.h"
 
 namespace game {
+
+void GravityController::describe(engine::ClassBuilder<GravityController>& d) {
+    d.field("playerSpeed", &GravityController::playerSpeed)
+        .field("jumpHeight", &GravityController::jumpHeight)
+        .field("controller", &GravityController::controller)
+        .field("move", &GravityController::move)
+        .field("dir", &GravityController::dir)
+        .field("movementInput", &GravityController::movementInput)
+        .field("speed", &GravityController::speed)
+        .field("jump", &GravityController::jump)
+        .field("maxJump", &GravityController::maxJump)
+        .field("hp", &GravityController::hp)
+        .field("hpp", &GravityController::hpp)
+        .field("StayConf", &GravityController::StayConf)
+        .field("coins", &GravityController::coins)
+        .field("maezahyo", &GravityController::maezahyo)
+        .field("Sring", &GravityController::Sring)
+        .field("animCon", &GravityController::animCon)
+        .field("Stamina", &GravityController::Stamina)
+        .field("CoinT", &GravityController::CoinT)
+        .field("ClearFail", &GravityController::ClearFail)
+        .field("Clear", &GravityController::Clear)
+        .field("Fail", &GravityController::Fail)
+        .field("rotateSpeed", &GravityController::rotateSpeed)
+        .field("NewSkin", &GravityController::NewSkin)
+        .field("Gift", &GravityController::Gift)
+        .field("Player", &GravityController::Player)
+        .field("Wolf", &GravityController::Wolf)
+        .field("Ball", &GravityController::Ball);
+}
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/animation/animator.h"
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/physics/character_mover.h"
 #include "engine/scene/component.h"
@@ -22,16 +23,9 @@
 #include "engine/ui/ui_text.h"
 #include "game/input/player_controll.h"
 
-namespace engine {
-class ComponentRegistry;
-}
-
 namespace game {
 
 class GravityController : public engine::Component {
-    // Registers the private fields a scene may set.
-    friend void registerObjectsClasses(engine::ComponentRegistry& registry);
-
     // Fields in the order the controller declares them.
     float playerSpeed = 2;  // no operation reads it
     float jumpHeight = 1;   // no operation reads it
@@ -39,6 +33,8 @@ class GravityController : public engine::Component {
     std::unique_ptr<PlayerControll> playerInput;
 
 public:
+    static void describe(engine::ClassBuilder<GravityController>& d);
+
     engine::Vec3 move{0, 0, 0};        // no operation reads it
     engine::Vec3 dir{0, 0, 0};         // no operation reads it
     engine::Vec2 movementInput{0, 0};  // no operation reads it

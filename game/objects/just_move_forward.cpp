@@ -1,11 +1,18 @@
 #include "game/objects/just_move_forward.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/math/math.h"
 #include "engine/world/world.h"
 #include "game/objects/object_debug_lines.h"
 #include "game/objects/object_parent.h"
 
 namespace game {
+
+void JustMoveForward::describe(engine::ClassBuilder<JustMoveForward>& d) {
+    d.field("hit", &JustMoveForward::hit)
+        .field("check", &JustMoveForward::check)
+        .field("Parent", &JustMoveForward::Parent);
+}
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -14,6 +15,8 @@ namespace game {
 
 class JustMoveForward : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<JustMoveForward>& d);
+
     std::int32_t hit = 0;    // 1 once anything has entered the trigger
     std::int32_t check = 0;  // no operation reads it
     engine::ObjectRef Parent;

@@ -1,9 +1,16 @@
 #include "game/objects/move_side.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/math/math.h"
 #include "game/objects/object_parent.h"
 
 namespace game {
+
+void MoveSide::describe(engine::ClassBuilder<MoveSide>& d) {
+    d.field("check", &MoveSide::check)
+        .field("hit", &MoveSide::hit)
+        .field("Parent", &MoveSide::Parent);
+}
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -12,6 +13,8 @@ namespace game {
 
 class MoveSide : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<MoveSide>& d);
+
     std::int32_t check = 0;  // direction: 0 towards -x, 1 towards +x
     std::int32_t hit = 0;    // no operation reads it
     engine::ObjectRef Parent;

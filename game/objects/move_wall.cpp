@@ -1,5 +1,6 @@
 #include "game/objects/move_wall.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "engine/world/world.h"
@@ -8,6 +9,12 @@
 #include "game/objects/object_sounds.h"
 
 namespace game {
+
+void MoveWall::describe(engine::ClassBuilder<MoveWall>& d) {
+    d.field("check", &MoveWall::check)
+        .field("hit", &MoveWall::hit)
+        .field("Parent", &MoveWall::Parent);
+}
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/objects/move_wall_big.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "engine/world/world.h"
@@ -8,6 +9,12 @@
 #include "game/objects/object_sounds.h"
 
 namespace game {
+
+void MoveWallBig::describe(engine::ClassBuilder<MoveWallBig>& d) {
+    d.field("check", &MoveWallBig::check)
+        .field("hit", &MoveWallBig::hit)
+        .field("Parent", &MoveWallBig::Parent);
+}
 
 namespace {
 

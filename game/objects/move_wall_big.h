@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -14,6 +15,8 @@ namespace game {
 
 class MoveWallBig : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<MoveWallBig>& d);
+
     std::int32_t check = 0;  // 0 while moving, 1 once stopped for good
     std::int32_t hit = 0;    // 1 once a collider tagged "Player" has entered
     engine::ObjectRef Parent;

@@ -1,9 +1,16 @@
 #include "game/objects/move_wall_yoko.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/math/math.h"
 #include "engine/scene/scene_object.h"
 
 namespace game {
+
+void MoveWallYoko::describe(engine::ClassBuilder<MoveWallYoko>& d) {
+    d.field("check", &MoveWallYoko::check)
+        .field("hit", &MoveWallYoko::hit)
+        .field("dir", &MoveWallYoko::dir);
+}
 
 namespace {
 

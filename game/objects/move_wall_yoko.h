@@ -5,12 +5,15 @@
 
 #include <cstdint>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
 class MoveWallYoko : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<MoveWallYoko>& d);
+
     std::int32_t check = 0;  // direction: 0 towards -x, 1 towards +x
     std::int32_t hit = 0;    // no operation reads it
     std::int32_t dir = 0;    // no operation reads it

@@ -1,6 +1,7 @@
 #include "game/objects/player_push_object.h"
 
 #include "engine/camera/impulse_source.h"
+#include "engine/content/component_registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -11,6 +12,12 @@
 #include "game/objects/object_sounds.h"
 
 namespace game {
+
+void PlayerPushObject::describe(engine::ClassBuilder<PlayerPushObject>& d) {
+    d.field("forceMagnitude", &PlayerPushObject::forceMagnitude)
+        .field("power", &PlayerPushObject::power)
+        .field("skin", &PlayerPushObject::skin);
+}
 
 void PlayerPushObject::onSceneStart() {
     engine::SaveStore& store = world().store();

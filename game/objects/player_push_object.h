@@ -8,23 +8,22 @@
 
 #include <cstdint>
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
-class ComponentRegistry;
 class RigidBody;
 }
 
 namespace game {
 
 class PlayerPushObject : public engine::Component {
-    // Registers the private field the wolf's content sets.
-    friend void registerObjectsClasses(engine::ComponentRegistry& registry);
-
     float forceMagnitude = 1;  // the push of a wolf of power 100
 
 public:
+    static void describe(engine::ClassBuilder<PlayerPushObject>& d);
+
     float power = 0;        // the played wolf's power, read at scene start
     std::int32_t skin = 0;  // the played wolf's number, read at scene start
 

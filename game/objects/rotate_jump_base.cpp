@@ -3,12 +3,20 @@
 #include <sstream>
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/math/math.h"
 #include "engine/world/world.h"
 #include "game/objects/object_debug_lines.h"
 #include "game/objects/object_sounds.h"
 
 namespace game {
+
+void RotateJumpBase::describe(engine::ClassBuilder<RotateJumpBase>& d) {
+    d.field("check", &RotateJumpBase::check)
+        .field("hit", &RotateJumpBase::hit)
+        .field("Parent", &RotateJumpBase::Parent)
+        .field("JumpBase", &RotateJumpBase::JumpBase);
+}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -17,6 +18,8 @@ namespace game {
 
 class RotateJumpBase : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<RotateJumpBase>& d);
+
     std::int32_t check = 0;  // 0 while the bases turn, 1 once they have stopped
     std::int32_t hit = 0;    // 1 once anything has entered the trigger
     engine::ObjectRef Parent;  // no operation reads it

@@ -1,9 +1,16 @@
 #include "game/objects/rotate_wall.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/math/math.h"
 #include "game/objects/object_parent.h"
 
 namespace game {
+
+void RotateWall::describe(engine::ClassBuilder<RotateWall>& d) {
+    d.field("Parent", &RotateWall::Parent)
+        .field("check", &RotateWall::check)
+        .field("hit", &RotateWall::hit);
+}
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -11,6 +12,8 @@ namespace game {
 
 class RotateWall : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<RotateWall>& d);
+
     engine::ObjectRef Parent;
     std::int32_t check = 0;  // no operation reads it
     std::int32_t hit = 0;    // no operation reads it

@@ -1,9 +1,16 @@
 #include "game/objects/tate_move_wall.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/math/math.h"
 #include "engine/scene/scene_object.h"
 
 namespace game {
+
+void TateMoveWall::describe(engine::ClassBuilder<TateMoveWall>& d) {
+    d.field("check", &TateMoveWall::check)
+        .field("hit", &TateMoveWall::hit)
+        .field("Parent", &TateMoveWall::Parent);
+}
 
 namespace {
 

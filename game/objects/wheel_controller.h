@@ -4,6 +4,7 @@
 // from there.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -11,6 +12,8 @@ namespace game {
 
 class WheelController : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<WheelController>& d);
+
     engine::Vec3 rotateDirection{0, 0, 0};  // axis weights of the turn
     float rotateSpeed = 0;  // degrees per second per unit of rotateDirection
     bool isRotating = false;

@@ -1,9 +1,14 @@
 #include "game/services/analytics_upload_text.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/services/analytics/upload_address.h"
 #include "engine/world/world.h"
 
 namespace game {
+
+void AnalyticsUploadText::describe(engine::ClassBuilder<AnalyticsUploadText>& d) {
+    d.field("UploadT", &AnalyticsUploadText::UploadT);
+}
 
 std::string analyticsUploadLine(std::string_view url, engine::Language language) {
     const bool japanese = language == engine::Language::Japanese;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/class_builder.h"
 #include "engine/device/device.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
@@ -18,6 +19,8 @@ std::string analyticsUploadLine(std::string_view url, engine::Language language)
 
 class AnalyticsUploadText : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<AnalyticsUploadText>& d);
+
     engine::ComponentRef<engine::UiText> UploadT;  // placed in the scene
 
     void onSceneStart() override;

@@ -7,7 +7,7 @@ namespace game {
 
 void registerServicesClasses(engine::ComponentRegistry& registry) {
     registry.add<AdsGenerate>("AdsGenerate");
-    registry.add<AnalyticsUploadText>("AnalyticsUploadText").field("UploadT", &AnalyticsUploadText::UploadT);
+    registry.add<AnalyticsUploadText>("AnalyticsUploadText");
 }
 
 }  // namespace game

@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/save/save.h"
 #include "engine/ui/ui_text.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"
 
 namespace game {
+
+void CoinManager::describe(engine::ClassBuilder<CoinManager>& d) {
+    d.operation("ChangeCoins", &CoinManager::ChangeCoins);
+}
 
 void CoinManager::onSceneStart() { ChangeCoins(); }
 

@@ -3,6 +3,7 @@
 // component that changed the wallet asks.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ namespace game {
 
 class CoinManager : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<CoinManager>& d);
+
     void onSceneStart() override;
     void ChangeCoins();
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/save_keys.h"
@@ -14,6 +15,18 @@
 #include "game/stage/language_labels.h"
 
 namespace game {
+
+void CoinReward::describe(engine::ClassBuilder<CoinReward>& d) {
+    d.field("CV", &CoinReward::CV)
+        .field("CR", &CoinReward::CR)
+        .field("adUnitId", &CoinReward::adUnitId)
+        .field("OnClosedAd", &CoinReward::OnClosedAd)
+        .operation("requestRewa", &CoinReward::requestRewa)
+        .operation("Open", &CoinReward::Open)
+        .operation("YesCR", &CoinReward::YesCR)
+        .operation("Close", &CoinReward::Close)
+        .operation("Close2", &CoinReward::Close2);
+}
 
 CoinReward::CoinReward() {
     rewardedAd.bind(*this, adUnitId,

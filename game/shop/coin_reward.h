@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/content/field_value.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
@@ -20,6 +21,8 @@ namespace game {
 
 class CoinReward : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<CoinReward>& d);
+
     engine::ObjectRef CV;  // placed in the scene
     engine::ObjectRef CR;  // placed in the scene; nothing uses it
     std::string adUnitId = ad_units::CoinReward;

@@ -1,5 +1,6 @@
 #include "game/shop/daily_reward.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/save/save.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
@@ -11,6 +12,22 @@
 #include "game/stage/language_labels.h"
 
 namespace game {
+
+void DailyReward::describe(engine::ClassBuilder<DailyReward>& d) {
+    d.field("CV", &DailyReward::CV)
+        .field("DR1", &DailyReward::DR1)
+        .field("adUnitId", &DailyReward::adUnitId)
+        .field("OnClosedAd", &DailyReward::OnClosedAd)
+        .field("TitleT", &DailyReward::TitleT)
+        .field("R1T", &DailyReward::R1T)
+        .field("R2T", &DailyReward::R2T)
+        .field("R3T", &DailyReward::R3T)
+        .operation("CloseDR", &DailyReward::CloseDR)
+        .operation("YesDR1", &DailyReward::YesDR1)
+        .operation("YesDR2", &DailyReward::YesDR2)
+        .operation("YesDR3", &DailyReward::YesDR3)
+        .operation("requestRewa", &DailyReward::requestRewa);
+}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/content/field_value.h"
 #include "engine/device/device.h"
 #include "engine/scene/component.h"
@@ -23,6 +24,8 @@ namespace game {
 
 class DailyReward : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<DailyReward>& d);
+
     // The class-wide `latestCmView`: "Daily" as read at the last start.
     struct Shared {
         std::string latestCmView;

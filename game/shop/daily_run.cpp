@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -10,6 +11,13 @@
 #include "game/stage/language_labels.h"
 
 namespace game {
+
+void DailyRunDisplay::describe(engine::ClassBuilder<DailyRunDisplay>& d) {
+    d.field("reward", &DailyRunDisplay::reward)
+        .field("dayT", &DailyRunDisplay::dayT)
+        .field("tomorrowT", &DailyRunDisplay::tomorrowT)
+        .field("marks", &DailyRunDisplay::marks);
+}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
@@ -42,6 +43,8 @@ DailyRunTexts dailyRunTexts(const DailyRunDay& run, bool japanese);
 // grey), each mark an object with a UiImage and a UiText child.
 class DailyRunDisplay : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<DailyRunDisplay>& d);
+
     engine::ComponentRef<DailyReward> reward;
     engine::ComponentRef<engine::UiText> dayT;
     engine::ComponentRef<engine::UiText> tomorrowT;

@@ -2,11 +2,17 @@
 
 #include <string_view>
 
+#include "engine/content/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/world.h"
 #include "game/stage/language_labels.h"
 
 namespace game {
+
+void SelectionMark::describe(engine::ClassBuilder<SelectionMark>& d) {
+    d.field("label", &SelectionMark::label)
+        .field("dot", &SelectionMark::dot);
+}
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "engine/ui/ui_text.h"
@@ -15,6 +16,8 @@ namespace game {
 
 class SelectionMark : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<SelectionMark>& d);
+
     engine::ComponentRef<engine::UiText> label;
     engine::ObjectRef dot;  // fills the ring while the wolf shown is the selected one
 

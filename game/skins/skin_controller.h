@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -10,6 +11,8 @@ namespace game {
 
 class SkinController : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<SkinController>& d);
+
     engine::ObjectRef Settings;
     engine::ComponentRef<engine::Animator> SettingsAnim;
     engine::ObjectRef HomePanel;

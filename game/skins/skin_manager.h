@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "engine/ui/paged_scroll.h"
@@ -26,6 +27,8 @@ class BGMManager;
 
 class SkinManager : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<SkinManager>& d);
+
     engine::ComponentRef<engine::UiPagedScroll> Simple;  // placed in the scene
     std::int32_t skin = 0;                                // "Skin" as last read
     std::vector<engine::ObjectRef> Skins;                 // one display object per wolf

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/save/save.h"
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"
 #include "game/skins/selected_wolf.h"
@@ -12,6 +13,29 @@
 #include "game/skins/wolf_groups.h"
 
 namespace game {
+
+void SkinManager::describe(engine::ClassBuilder<SkinManager>& d) {
+    d.field("Simple", &SkinManager::Simple)
+        .field("skin", &SkinManager::skin)
+        .field("Skins", &SkinManager::Skins)
+        .field("SpeedList", &SkinManager::SpeedList)
+        .field("PowerList", &SkinManager::PowerList)
+        .field("LifeList", &SkinManager::LifeList)
+        .field("LevelList", &SkinManager::LevelList)
+        .field("paneln", &SkinManager::paneln)
+        .operation("PanelChange", &SkinManager::PanelChange)
+        .operation("LevelDisp", &SkinManager::LevelDisp)
+        .operation("OnSetCheck", &SkinManager::OnSetCheck)
+        .operation("OpenBuyPanel", &SkinManager::OpenBuyPanel)
+        .operation("NotNow", &SkinManager::NotNow)
+        .operation("GetWolf", &SkinManager::GetWolf)
+        .operation("OpenLUPanel", &SkinManager::OpenLUPanel)
+        .operation("CheckMax", &SkinManager::CheckMax)
+        .operation("NotNowLU", &SkinManager::NotNowLU)
+        .operation("LUWolf", &SkinManager::LUWolf)
+        .operation("onClickAds", &SkinManager::onClickAds)
+        .operation("OnClickHome", &SkinManager::OnClickHome);
+}
 
 namespace {
 

@@ -4,6 +4,7 @@
 // device language when the screen starts.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "engine/ui/ui_text.h"
@@ -12,6 +13,8 @@ namespace game {
 
 class SkinsTexts : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<SkinsTexts>& d);
+
     engine::ComponentRef<engine::UiText> C1T;
     engine::ComponentRef<engine::UiText> C2T;
     engine::ComponentRef<engine::UiText> C3T;

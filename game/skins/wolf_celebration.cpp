@@ -5,12 +5,19 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/content/component_registry.h"
 #include "engine/render/particles.h"
 #include "engine/world/world.h"
 #include "game/feedback/effects.h"
 #include "game/stage/language_labels.h"
 
 namespace game {
+
+void WolfCelebration::describe(engine::ClassBuilder<WolfCelebration>& d) {
+    d.field("banner", &WolfCelebration::banner)
+        .field("wolf", &WolfCelebration::wolf)
+        .field("bannerSeconds", &WolfCelebration::bannerSeconds);
+}
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "engine/ui/ui_text.h"
@@ -16,6 +17,8 @@ namespace game {
 
 class WolfCelebration : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<WolfCelebration>& d);
+
     engine::ComponentRef<engine::UiText> banner;  // hidden until a celebration
     engine::ObjectRef wolf;                       // the displayed wolf (its animator howls)
     float bannerSeconds = 1.8f;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/component_registry.h"
 #include "engine/save/save.h"
 #include "engine/ui/ui_text.h"
 #include "engine/world/world.h"
@@ -10,6 +11,10 @@
 #include "game/stage/language_labels.h"
 
 namespace game {
+
+void WolfPriceTags::describe(engine::ClassBuilder<WolfPriceTags>& d) {
+    d.field("tags", &WolfPriceTags::tags);
+}
 
 namespace {
 

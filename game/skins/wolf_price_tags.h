@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -12,6 +13,8 @@ namespace game {
 
 class WolfPriceTags : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<WolfPriceTags>& d);
+
     std::vector<engine::ObjectRef> tags;  // one object with a UI text per wolf, in wolf order
 
     void onSceneStart() override;

@@ -1,9 +1,17 @@
 #include "game/stage/card_rows.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
 
 namespace game {
+
+void CardRows::describe(engine::ClassBuilder<CardRows>& d) {
+    d.field("board", &CardRows::board)
+        .field("rows", &CardRows::rows)
+        .field("gap", &CardRows::gap)
+        .field("padding", &CardRows::padding);
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -13,6 +14,8 @@ namespace game {
 
 class CardRows : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<CardRows>& d);
+
     engine::ObjectRef board;              // the card's panel, centred on its parent
     std::vector<engine::ObjectRef> rows;  // top to bottom, each centred on the card
     float gap = 30;                       // between rows, canvas units

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/content/class_builder.h"
 #include "engine/content/field_value.h"
 #include "engine/math/math.h"
 #include "engine/physics/character_mover.h"
@@ -45,6 +46,8 @@ class BGMManager;
 
 class Controller : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<Controller>& d);
+
     // After the stage loader (the towers it places are collected here) and
     // after the sound manager has gathered its sources.
     static constexpr int kStartOrder = 10;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/save/save.h"
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 #include "game/core/save_keys.h"
 #include "game/services/analytics_events.h"
@@ -16,6 +17,42 @@
 #include "game/stage/screen_lookups.h"
 
 namespace game {
+
+// Scene fields: the turning rate, the four tutorial objects, the unit ids
+// and the listeners of the four closed events. Everything else the
+// controller finds or sets itself when its scene starts.
+void Controller::describe(engine::ClassBuilder<Controller>& d) {
+    d.field("rotateSpeed", &Controller::rotateSpeed)
+        .field("JPTuto", &Controller::JPTuto)
+        .field("JPMark", &Controller::JPMark)
+        .field("ENTuto", &Controller::ENTuto)
+        .field("ENMark", &Controller::ENMark)
+        .field("adUnitId", &Controller::adUnitId)
+        .field("OnClosedAd", &Controller::OnClosedAd)
+        .field("adUnitIdSkip", &Controller::adUnitIdSkip)
+        .field("OnClosedAdSkip", &Controller::OnClosedAdSkip)
+        .field("adUnitIdCoin", &Controller::adUnitIdCoin)
+        .field("OnClosedAdCoin", &Controller::OnClosedAdCoin)
+        .field("adUnitIdSP", &Controller::adUnitIdSP)
+        .field("OnClosedAdSP", &Controller::OnClosedAdSP)
+        .operation("GameOver", &Controller::GameOver)
+        .operation("BreakTower", &Controller::BreakTower)
+        .operation("GetInStage", &Controller::GetInStage)
+        .operation("OnClickNext", &Controller::OnClickNext)
+        .operation("OnClickReload", &Controller::OnClickReload)
+        .operation("Skip", &Controller::Skip)
+        .operation("CoinBye", &Controller::CoinBye)
+        .operation("SpecialOffer", &Controller::SpecialOffer)
+        .operation("SPCancel", &Controller::SPCancel)
+        .operation("Yes", &Controller::Yes)
+        .operation("No", &Controller::No)
+        .operation("RequestReview", &Controller::RequestReview)
+        .operation("RequestInterstitial", &Controller::RequestInterstitial)
+        .operation("requestRewaSkip", &Controller::requestRewaSkip)
+        .operation("requestRewaCoin", &Controller::requestRewaCoin)
+        .operation("requestRewaSP", &Controller::requestRewaSP)
+        .startOrder(Controller::kStartOrder);
+}
 
 namespace {
 

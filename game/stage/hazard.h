@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
 class Hazard : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<Hazard>& d);
+
     std::string kind;
 };
 

@@ -1,8 +1,18 @@
 #include "game/stage/play_texts.h"
 
+#include "engine/content/component_registry.h"
 #include "game/stage/language_labels.h"
 
 namespace game {
+
+void PlayTexts::describe(engine::ClassBuilder<PlayTexts>& d) {
+    d.field("NextT", &PlayTexts::NextT)
+        .field("RetryT", &PlayTexts::RetryT)
+        .field("SkipT", &PlayTexts::SkipT)
+        .field("NewSkinT", &PlayTexts::NewSkinT)
+        .field("GiftT", &PlayTexts::GiftT)
+        .field("CoinT", &PlayTexts::CoinT);
+}
 
 void PlayTexts::onSceneStart() {
     applyLanguageLabels(*this, {

@@ -3,6 +3,7 @@
 // special-offer panels.
 #pragma once
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "engine/ui/ui_text.h"
@@ -11,6 +12,8 @@ namespace game {
 
 class PlayTexts : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<PlayTexts>& d);
+
     engine::ComponentRef<engine::UiText> NextT;
     engine::ComponentRef<engine::UiText> RetryT;
     engine::ComponentRef<engine::UiText> SkipT;

@@ -2,10 +2,20 @@
 
 #include <optional>
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 #include "game/audio/bgm_manager.h"
 
 namespace game {
+
+void ReloadInste::describe(engine::ClassBuilder<ReloadInste>& d) {
+    d.field("adUnitId", &ReloadInste::adUnitId)
+        .field("OnClosedAd", &ReloadInste::OnClosedAd)
+        .operation("RequestInterstitial", &ReloadInste::RequestInterstitial)
+        .operation("Reloading", &ReloadInste::Reloading)
+        .operation("GameOverR", &ReloadInste::GameOverR)
+        .operation("RestartBGM", &ReloadInste::RestartBGM);
+}
 
 ReloadInste::ReloadInste() {
     interstitial.bind(*this, adUnitId,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/content/field_value.h"
 #include "engine/services/ads/ads.h"
 #include "game/core/dont_dest.h"
@@ -19,6 +20,8 @@ namespace game {
 
 class ReloadInste : public KeepAlive<ReloadInste> {
 public:
+    static void describe(engine::ClassBuilder<ReloadInste>& d);
+
     // The class-wide `instance` is KeepAlive's: ReloadInste::instance(world).
     AdSlot interstitial{engine::AdFormat::Interstitial};
     std::vector<engine::BoundCall> OnClosedAd;

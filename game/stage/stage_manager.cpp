@@ -1,5 +1,6 @@
 #include "game/stage/stage_manager.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/render/scene_looks.h"
 #include "engine/save/save.h"
 #include "engine/world/world.h"
@@ -9,6 +10,13 @@
 #include "game/stage/stage_template_choice.h"
 
 namespace game {
+
+void StageManager::describe(engine::ClassBuilder<StageManager>& d) {
+    d.field("sky1", &StageManager::sky1)
+        .field("sky2", &StageManager::sky2)
+        .field("sky3", &StageManager::sky3)
+        .startOrder(StageManager::kStartOrder);
+}
 
 void StageManager::onSceneStart() {
     pm = world().store().readInt(keys::PorM);

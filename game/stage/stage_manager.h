@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 
@@ -15,6 +16,8 @@ namespace game {
 
 class StageManager : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<StageManager>& d);
+
     // Runs before every other scene start of the stage screen.
     static constexpr int kStartOrder = -100;
 

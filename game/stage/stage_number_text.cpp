@@ -1,10 +1,15 @@
 #include "game/stage/stage_number_text.h"
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 #include "game/core/stage_advance.h"
 #include "game/stage/language_labels.h"
 
 namespace game {
+
+void StageNumberText::describe(engine::ClassBuilder<StageNumberText>& d) {
+    d.field("StageT", &StageNumberText::StageT);
+}
 
 std::string stageNumberLabel(std::int32_t stage, bool japanese) {
     // Counted in 64 bits, so the last stage number still shows one more.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/content/class_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "engine/ui/ui_text.h"
@@ -13,6 +14,8 @@ namespace game {
 
 class StageNumberText : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<StageNumberText>& d);
+
     engine::ComponentRef<engine::UiText> StageT;
 
     void onSceneStart() override;

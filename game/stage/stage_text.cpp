@@ -1,8 +1,15 @@
 #include "game/stage/stage_text.h"
 
+#include "engine/content/component_registry.h"
 #include "game/stage/language_labels.h"
 
 namespace game {
+
+void StageText::describe(engine::ClassBuilder<StageText>& d) {
+    d.field("S1T", &StageText::S1T)
+        .field("S2T", &StageText::S2T)
+        .field("S3T", &StageText::S3T);
+}
 
 void StageText::onSceneStart() {
     applyLanguageLabels(*this, {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/content/component_registry.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world/world.h"
 #include "game/stage/move_input_guard.h"
@@ -12,6 +13,27 @@
 #include "game/stage/wolf_run.h"
 
 namespace game {
+
+void TestContoller::describe(engine::ClassBuilder<TestContoller>& d) {
+    d.field("playerSpeed", &TestContoller::playerSpeed)
+        .field("jumpHeight", &TestContoller::jumpHeight)
+        .field("CoinT", &TestContoller::CoinT)
+        .field("ClearFail", &TestContoller::ClearFail)
+        .field("Clear", &TestContoller::Clear)
+        .field("Fail", &TestContoller::Fail)
+        .field("rotateSpeed", &TestContoller::rotateSpeed)
+        .field("NewSkin", &TestContoller::NewSkin)
+        .field("Gift", &TestContoller::Gift)
+        .field("Like", &TestContoller::Like)
+        .field("OnClosedAd", &TestContoller::OnClosedAd)
+        .field("adUnitId", &TestContoller::adUnitId)
+        .operation("GameOver", &TestContoller::GameOver)
+        .operation("OnClickNext", &TestContoller::OnClickNext)
+        .operation("Yes", &TestContoller::Yes)
+        .operation("No", &TestContoller::No)
+        .operation("RequestReview", &TestContoller::RequestReview)
+        .operation("RequestInterstitial", &TestContoller::RequestInterstitial);
+}
 
 namespace {
 

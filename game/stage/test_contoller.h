@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/content/class_builder.h"
 #include "engine/content/field_value.h"
 #include "engine/math/math.h"
 #include "engine/physics/character_mover.h"
@@ -29,16 +30,9 @@
 #include "game/services/ad_unit_ids.h"
 #include "game/services/review_sequence.h"
 
-namespace engine {
-class ComponentRegistry;
-}
-
 namespace game {
 
 class TestContoller : public engine::Component {
-    // Registers the private fields a scene may set.
-    friend void registerStageScreenClasses(engine::ComponentRegistry& registry);
-
     // Fields in the order the controller declares them.
     float playerSpeed = 2;  // no operation reads it
     float jumpHeight = 1;   // no operation reads it
@@ -46,6 +40,8 @@ class TestContoller : public engine::Component {
     std::unique_ptr<PlayerControll> playerInput;
 
 public:
+    static void describe(engine::ClassBuilder<TestContoller>& d);
+
     engine::Vec3 move{0, 0, 0};  // no operation reads it
     engine::Vec3 dir{0, 0, 0};   // no operation reads it
     engine::Vec2 movementInput{0, 0};  // no operation reads it

@@ -2,9 +2,19 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/content/component_registry.h"
 #include "engine/world/world.h"
 
 namespace game {
+
+void TutorialHint::describe(engine::ClassBuilder<TutorialHint>& d) {
+    d.field("boxes", &TutorialHint::boxes)
+        .field("marks", &TutorialHint::marks)
+        .field("wolf", &TutorialHint::wolf)
+        .field("stick", &TutorialHint::stick)
+        .field("runSeconds", &TutorialHint::runSeconds)
+        .field("clearDistance", &TutorialHint::clearDistance);
+}
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/content/class_builder.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
@@ -16,6 +17,8 @@ namespace game {
 
 class TutorialHint : public engine::Component {
 public:
+    static void describe(engine::ClassBuilder<TutorialHint>& d);
+
     std::vector<engine::ObjectRef> boxes;  // placed in the scene: the box in each language
     std::vector<engine::ObjectRef> marks;  // and the mark in each language
     engine::ObjectRef wolf;

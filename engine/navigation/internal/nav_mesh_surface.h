@@ -4,6 +4,7 @@
 #pragma once
 
 #define PAWDO_INTERNAL_OF navigation
+#include "engine/content/class_builder.h"
 #include "engine/internal_only.h"
 
 #include <cstdint>
@@ -15,6 +16,8 @@ namespace engine {
 
 class NavMeshSurface : public Component {
 public:
+    static void describe(ClassBuilder<NavMeshSurface>& d);
+
     float agentRadius = NavMeshSettings{}.agentRadius;
     float agentHeight = NavMeshSettings{}.agentHeight;
     float maxClimb = NavMeshSettings{}.maxClimb;
