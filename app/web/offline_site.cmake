@@ -28,7 +28,7 @@ add_custom_target(pawdo-web-site ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${icon_files} "${CMAKE_CURRENT_SOURCE_DIR}/manifest.json" "${SITE}/"
   COMMAND ${CMAKE_COMMAND} -DSITE=${SITE} -DWORKER=${worker_source} -P "${CMAKE_CURRENT_SOURCE_DIR}/site_files.cmake"
   DEPENDS ${icon_files} "${CMAKE_CURRENT_SOURCE_DIR}/manifest.json" "${worker_source}"
-    "${CMAKE_CURRENT_SOURCE_DIR}/site_files.cmake"
+    "${CMAKE_CURRENT_SOURCE_DIR}/site_files.cmake" "${PROJECT_SOURCE_DIR}/cmake/WriteIfChanged.cmake"
   COMMENT "The site's manifest, icons and service worker"
   VERBATIM)
 add_dependencies(pawdo-web-site pawdo-web)

@@ -20,13 +20,6 @@ namespace ends_tests {
 
 namespace {
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool isGameWindow(Display* display, Window window) {
     char* name = nullptr;
     const bool named = XFetchName(display, window, &name) != 0 && name && std::strcmp(name, "Pawdo") == 0;
@@ -36,6 +29,13 @@ bool isGameWindow(Display* display, Window window) {
 }
 
 }  // namespace
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 GameProcess::GameProcess(const std::filesystem::path& work, const std::vector<std::string>& args) : work_(work) {
     std::filesystem::create_directories(work);

@@ -12,6 +12,9 @@
 
 namespace ends_tests {
 
+// The whole of a file, or "" when it cannot be read.
+std::string readFile(const std::filesystem::path& file);
+
 struct GameEnd {
     int exitCode = -1;  // -1 when a signal ended it
     int signal = 0;     // the signal that ended it, 0 when none
